@@ -1,0 +1,4 @@
+# Sources of the host's view/ folder.
+target_sources(declarativehost PRIVATE
+    view/qdeclarativeengine.h
+    view/qdeclarativeview.h)

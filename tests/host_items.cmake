@@ -1,0 +1,1 @@
+# Suites: host_items
