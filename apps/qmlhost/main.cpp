@@ -1,0 +1,98 @@
+#include "hostoptions.h"
+#include "qdeclarativehostenvironment.h"
+#include "qdeclarativeobserverservice.h"
+#include "qdeclarativeview.h"
+
+#include <QtCore/qfileinfo.h>
+#include <QtCore/qtimer.h>
+#include <QtGui/qpixmap.h>
+#include <QtWidgets/qapplication.h>
+
+#include <cstdio>
+
+namespace {
+
+void printError(const QString &text)
+{
+    std::fprintf(stderr, "qmlhost: %s\n", qPrintable(text));
+}
+
+// file:line:column: message, the form editors and IDEs jump to.
+void printQmlErrors(const QList<QDeclarativeError> &errors)
+{
+    for (const QDeclarativeError &e : errors) {
+        const QString where = e.url().isLocalFile() ? e.url().toLocalFile() : e.url().toString();
+        std::fprintf(stderr, "%s:%d:%d: %s\n", qPrintable(where), e.line(), e.column(),
+                     qPrintable(e.description()));
+    }
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    const QString debuggerOption = HostOptions::takeDebuggerOption(argc, argv);
+    QDeclarativeHostEnvironment::prepareApplication();
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("qmlhost"));
+
+    HostOptions options;
+    QString error;
+    if (!options.parse(QApplication::arguments(), debuggerOption, &error)) {
+        printError(error);
+        std::fprintf(stderr, "Try 'qmlhost --help'.\n");
+        return 2;
+    }
+    if (options.help) {
+        std::fputs(qPrintable(HostOptions::usage()), stdout);
+        return 0;
+    }
+
+    const QFileInfo file(options.file);
+    if (!file.exists()) {
+        printError(QStringLiteral("cannot open %1: no such file").arg(options.file));
+        return 1;
+    }
+    if (!file.isFile() || !file.isReadable()) {
+        printError(QStringLiteral("cannot read %1").arg(options.file));
+        return 1;
+    }
+
+    if (options.debugging) {
+        if (!QDeclarativeHostEnvironment::startDebugServer(options.debugger, &error)) {
+            printError(error);
+            return 1;
+        }
+        std::fprintf(stderr, "qmlhost: debug server on %s:%d%s\n",
+                     qPrintable(options.debugger.host), options.debugger.port,
+                     options.debugger.block ? ", waiting for a client" : "");
+    }
+
+    // The service must exist before the first engine: in block mode the engine waits for the
+    // client, and the client must find the service offered.
+    QDeclarativeObserverService::instance();
+
+    QDeclarativeView view;
+    view.setWindowTitle(QStringLiteral("%1 - qmlhost").arg(file.fileName()));
+    view.setSource(QUrl::fromLocalFile(file.absoluteFilePath()));
+    if (view.status() == QDeclarativeView::Error || !view.rootObject()) {
+        printQmlErrors(view.errors());
+        if (view.errors().isEmpty())
+            printError(QStringLiteral("%1 has no visual root item").arg(options.file));
+        return 1;
+    }
+    view.show();
+
+    int status = 0;
+    if (options.quitAfterMs >= 0) {
+        QTimer::singleShot(options.quitAfterMs, &app, [&] {
+            if (!options.screenshot.isEmpty() && !view.grab().save(options.screenshot, "PNG")) {
+                printError(QStringLiteral("cannot write screenshot %1").arg(options.screenshot));
+                status = 1;
+            }
+            QApplication::quit();
+        });
+    }
+    const int rc = QApplication::exec();
+    return status ? status : rc;
+}
