@@ -1,1 +1,3 @@
-# Suites: apps
+# Suites of the programs, run as a user runs them.
+observer_add_test(tst_qmlhost SOURCES tst_qmlhost.cpp LIBS Qt5::Network)
+add_dependencies(tst_qmlhost qmlhost)

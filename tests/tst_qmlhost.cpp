@@ -1,0 +1,198 @@
+#include "testmain.h"
+
+#include <QtCore/qfile.h>
+#include <QtCore/qprocess.h>
+#include <QtCore/qscopeguard.h>
+#include <QtCore/qtemporarydir.h>
+#include <QtGui/qimage.h>
+#include <QtNetwork/qtcpserver.h>
+#include <QtNetwork/qtcpsocket.h>
+
+// qmlhost as a user runs it: its options, its errors and what it leaves behind.
+class tst_QmlHost : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void commandLine_data();
+    void commandLine();
+    void screenshot();
+    void debugServerListensOnLoopbackOnly();
+
+private:
+    struct Result
+    {
+        int exitCode = -1;
+        QString out;
+        QString err;
+    };
+    Result run(const QStringList &args, int timeoutMs = 30000);
+    static QString fixture(const char *name)
+    {
+        return QStringLiteral(OBSERVER_TEST_FIXTURES "/apps/") + QLatin1String(name);
+    }
+    static int freePort();
+
+    QString m_qmlhost;
+};
+
+void tst_QmlHost::initTestCase()
+{
+    m_qmlhost = QStringLiteral(OBSERVER_BINARY_DIR "/bin/qmlhost");
+    QVERIFY2(QFile::exists(m_qmlhost), qPrintable(m_qmlhost));
+}
+
+tst_QmlHost::Result tst_QmlHost::run(const QStringList &args, int timeoutMs)
+{
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    p.setProcessEnvironment(env);
+    p.start(m_qmlhost, args);
+    Result r;
+    if (!p.waitForFinished(timeoutMs)) {
+        p.kill();
+        p.waitForFinished();
+        r.err = QStringLiteral("<timed out>");
+        return r;
+    }
+    r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -2;
+    r.out = QString::fromLocal8Bit(p.readAllStandardOutput());
+    r.err = QString::fromLocal8Bit(p.readAllStandardError());
+    return r;
+}
+
+int tst_QmlHost::freePort()
+{
+    QTcpServer server;
+    if (!server.listen(QHostAddress::LocalHost, 0))
+        return -1;
+    return server.serverPort();
+}
+
+void tst_QmlHost::commandLine_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("stdoutHas");
+    QTest::addColumn<QString>("stderrHas");
+
+    QTest::newRow("help") << QStringList{QStringLiteral("--help")} << 0
+                          << QStringLiteral("Usage: qmlhost") << QString();
+    QTest::newRow("help-mentions-exposure")
+            << QStringList{QStringLiteral("-h")} << 0 << QStringLiteral("never expose it")
+            << QString();
+    QTest::newRow("no-file") << QStringList{} << 2 << QString()
+                             << QStringLiteral("no QML file given");
+    QTest::newRow("missing-file")
+            << QStringList{QStringLiteral("/nonexistent/scene.qml")} << 1 << QString()
+            << QStringLiteral("cannot open /nonexistent/scene.qml: no such file");
+    QTest::newRow("qml-error-has-file-line-column")
+            << QStringList{fixture("broken.qml")} << 1 << QString()
+            << fixture("broken.qml") + QStringLiteral(":7:");
+    QTest::newRow("non-visual-root")
+            << QStringList{fixture("nonvisual.qml")} << 1 << QString() << QStringLiteral("nonvisual.qml");
+    QTest::newRow("unknown-option")
+            << QStringList{QStringLiteral("--frobnicate"), fixture("redsquare.qml")} << 2 << QString()
+            << QStringLiteral("unknown option '--frobnicate'");
+    QTest::newRow("bad-quit-after")
+            << QStringList{QStringLiteral("--quit-after"), QStringLiteral("soon"),
+                           fixture("redsquare.qml")}
+            << 2 << QString() << QStringLiteral("--quit-after needs a number");
+    QTest::newRow("screenshot-without-quit")
+            << QStringList{QStringLiteral("--screenshot"), QStringLiteral("x.png"),
+                           fixture("redsquare.qml")}
+            << 2 << QString() << QStringLiteral("--screenshot needs --quit-after");
+    QTest::newRow("debugger-without-port")
+            << QStringList{QStringLiteral("-qmljsdebugger=block"), fixture("redsquare.qml")} << 2
+            << QString() << QStringLiteral("bad -qmljsdebugger value 'block'");
+    QTest::newRow("debugger-bad-port")
+            << QStringList{QStringLiteral("-qmljsdebugger=port:99999"), fixture("redsquare.qml")}
+            << 2 << QString() << QStringLiteral("bad -qmljsdebugger value 'port:99999'");
+    QTest::newRow("quits-after") << QStringList{QStringLiteral("--quit-after"), QStringLiteral("50"),
+                                                fixture("redsquare.qml")}
+                                 << 0 << QString() << QString();
+}
+
+void tst_QmlHost::commandLine()
+{
+    QFETCH(QStringList, args);
+    QFETCH(int, exitCode);
+    QFETCH(QString, stdoutHas);
+    QFETCH(QString, stderrHas);
+
+    const Result r = run(args);
+    QVERIFY2(r.exitCode == exitCode,
+             qPrintable(QStringLiteral("exit %1, stderr: %2").arg(r.exitCode).arg(r.err)));
+    if (!stdoutHas.isEmpty())
+        QVERIFY2(r.out.contains(stdoutHas), qPrintable(r.out));
+    if (!stderrHas.isEmpty())
+        QVERIFY2(r.err.contains(stderrHas), qPrintable(r.err));
+}
+
+void tst_QmlHost::screenshot()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString png = dir.filePath(QStringLiteral("shot.png"));
+    const Result r = run({QStringLiteral("--screenshot"), png, QStringLiteral("--quit-after"),
+                          QStringLiteral("100"), fixture("redsquare.qml")});
+    QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+
+    const QImage image(png);
+    QVERIFY2(!image.isNull(), "no screenshot written");
+    QCOMPARE(image.size(), QSize(100, 80)); // the view takes the root item's size
+    QCOMPARE(QColor(image.pixel(40, 25)), QColor(Qt::red)); // inside the inner rectangle
+    QCOMPARE(QColor(image.pixel(5, 5)), QColor(Qt::white)); // outside it
+    QCOMPARE(QColor(image.pixel(61, 25)), QColor(Qt::white)); // just right of its edge
+}
+
+void tst_QmlHost::debugServerListensOnLoopbackOnly()
+{
+    const int port = freePort();
+    QVERIFY(port > 0);
+
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    p.setProcessEnvironment(env);
+    p.start(m_qmlhost, {QStringLiteral("-qmljsdebugger=port:%1").arg(port),
+                        QStringLiteral("--quit-after"), QStringLiteral("20000"),
+                        fixture("redsquare.qml")});
+    QVERIFY(p.waitForStarted());
+    auto cleanup = qScopeGuard([&] {
+        p.kill();
+        p.waitForFinished();
+    });
+
+    // The listening socket shows up in /proc/net/tcp (IPv4) or tcp6 with its local address.
+    const QString portHex = QStringLiteral("%1").arg(port, 4, 16, QLatin1Char('0')).toUpper();
+    auto listeningAddresses = [&] {
+        QStringList found;
+        for (const char *table : {"/proc/net/tcp", "/proc/net/tcp6"}) {
+            QFile f(QLatin1String(table));
+            if (!f.open(QIODevice::ReadOnly))
+                continue;
+            const QList<QByteArray> lines = f.readAll().split('\n');
+            for (const QByteArray &line : lines) {
+                const QList<QByteArray> cols = line.simplified().split(' ');
+                // sl local_address rem_address st ...; state 0A is LISTEN
+                if (cols.size() > 3 && cols.at(3) == "0A"
+                    && cols.at(1).endsWith(':' + portHex.toLatin1()))
+                    found << QString::fromLatin1(cols.at(1));
+            }
+        }
+        return found;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(!listeningAddresses().isEmpty(), 15000);
+    const QStringList addrs = listeningAddresses();
+    QCOMPARE(addrs, QStringList{QStringLiteral("0100007F:") + portHex});
+
+    QTcpSocket socket;
+    socket.connectToHost(QHostAddress::LocalHost, quint16(port));
+    QVERIFY(socket.waitForConnected(5000));
+}
+
+OBSERVER_TEST_MAIN(tst_QmlHost)
+#include "tst_qmlhost.moc"
