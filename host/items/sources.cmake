@@ -1,1 +1,5 @@
 # Sources of the host's items/ folder.
+target_sources(declarativehost PRIVATE
+    items/qdeclarativeitem.h
+    items/qdeclarativeitem_p.h
+    items/qdeclarativeitem.cpp)

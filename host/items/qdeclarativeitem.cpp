@@ -1,0 +1,208 @@
+#include "qdeclarativeitem.h"
+#include "qdeclarativeitem_p.h"
+
+void QDeclarativeItemPrivate::setGeometry(qreal newWidth, qreal newHeight)
+{
+    if (qFuzzyCompare(width + 1, newWidth + 1) && qFuzzyCompare(height + 1, newHeight + 1))
+        return;
+    const QRectF oldGeometry(q->x(), q->y(), width, height);
+    const bool widthChanged = !qFuzzyCompare(width + 1, newWidth + 1);
+    const bool heightChanged = !qFuzzyCompare(height + 1, newHeight + 1);
+    q->prepareGeometryChange();
+    width = newWidth;
+    height = newHeight;
+    q->geometryChanged(QRectF(q->x(), q->y(), width, height), oldGeometry);
+    if (widthChanged)
+        Q_EMIT q->widthChanged();
+    if (heightChanged)
+        Q_EMIT q->heightChanged();
+}
+
+void QDeclarativeItemPrivate::data_append(QQmlListProperty<QObject> *list, QObject *object)
+{
+    if (!object)
+        return;
+    auto *item = static_cast<QDeclarativeItem *>(list->object);
+    if (auto *child = qobject_cast<QGraphicsObject *>(object))
+        child->setParentItem(item);
+    else
+        object->setParent(item);
+}
+
+QObjectList QDeclarativeItemPrivate::dataList() const
+{
+    // Child items first (in stacking order of creation), then the other objects.
+    QObjectList result;
+    const QList<QGraphicsItem *> items = q->childItems();
+    for (QGraphicsItem *child : items) {
+        if (QGraphicsObject *object = child->toGraphicsObject())
+            result.append(object);
+    }
+    const QObjectList objects = q->children();
+    for (QObject *object : objects) {
+        if (!qobject_cast<QGraphicsObject *>(object))
+            result.append(object);
+    }
+    return result;
+}
+
+int QDeclarativeItemPrivate::data_count(QQmlListProperty<QObject> *list)
+{
+    return static_cast<QDeclarativeItem *>(list->object)->d->dataList().count();
+}
+
+QObject *QDeclarativeItemPrivate::data_at(QQmlListProperty<QObject> *list, int index)
+{
+    const QObjectList objects = static_cast<QDeclarativeItem *>(list->object)->d->dataList();
+    return index >= 0 && index < objects.count() ? objects.at(index) : nullptr;
+}
+
+QDeclarativeItem::QDeclarativeItem(QDeclarativeItem *parent)
+    : QGraphicsObject(parent), d(new QDeclarativeItemPrivate(this))
+{
+    // A plain item draws nothing and lets mouse presses through to the items below it; the
+    // painting and interactive items switch these back on.
+    setFlag(ItemHasNoContents, true);
+    setAcceptedMouseButtons(Qt::NoButton);
+}
+
+QDeclarativeItem::~QDeclarativeItem() = default;
+
+qreal QDeclarativeItem::width() const
+{
+    return d->width;
+}
+
+void QDeclarativeItem::setWidth(qreal width)
+{
+    d->widthValid = true;
+    d->setGeometry(width, d->height);
+}
+
+void QDeclarativeItem::resetWidth()
+{
+    d->widthValid = false;
+    d->setGeometry(d->implicitWidth, d->height);
+}
+
+qreal QDeclarativeItem::height() const
+{
+    return d->height;
+}
+
+void QDeclarativeItem::setHeight(qreal height)
+{
+    d->heightValid = true;
+    d->setGeometry(d->width, height);
+}
+
+void QDeclarativeItem::resetHeight()
+{
+    d->heightValid = false;
+    d->setGeometry(d->width, d->implicitHeight);
+}
+
+void QDeclarativeItem::setSize(const QSizeF &size)
+{
+    d->widthValid = true;
+    d->heightValid = true;
+    d->setGeometry(size.width(), size.height());
+}
+
+qreal QDeclarativeItem::implicitWidth() const
+{
+    return d->implicitWidth;
+}
+
+void QDeclarativeItem::setImplicitWidth(qreal width)
+{
+    if (qFuzzyCompare(d->implicitWidth + 1, width + 1))
+        return;
+    d->implicitWidth = width;
+    if (!d->widthValid)
+        d->setGeometry(width, d->height);
+    Q_EMIT implicitWidthChanged();
+}
+
+qreal QDeclarativeItem::implicitHeight() const
+{
+    return d->implicitHeight;
+}
+
+void QDeclarativeItem::setImplicitHeight(qreal height)
+{
+    if (qFuzzyCompare(d->implicitHeight + 1, height + 1))
+        return;
+    d->implicitHeight = height;
+    if (!d->heightValid)
+        d->setGeometry(d->width, height);
+    Q_EMIT implicitHeightChanged();
+}
+
+bool QDeclarativeItem::widthValid() const
+{
+    return d->widthValid;
+}
+
+bool QDeclarativeItem::heightValid() const
+{
+    return d->heightValid;
+}
+
+bool QDeclarativeItem::clip() const
+{
+    return flags() & ItemClipsChildrenToShape;
+}
+
+void QDeclarativeItem::setClip(bool clip)
+{
+    if (this->clip() == clip)
+        return;
+    setFlag(ItemClipsChildrenToShape, clip);
+    Q_EMIT clipChanged(clip);
+}
+
+bool QDeclarativeItem::smooth() const
+{
+    return d->smooth;
+}
+
+void QDeclarativeItem::setSmooth(bool smooth)
+{
+    if (d->smooth == smooth)
+        return;
+    d->smooth = smooth;
+    update();
+    Q_EMIT smoothChanged(smooth);
+}
+
+QQmlListProperty<QObject> QDeclarativeItem::data()
+{
+    return QQmlListProperty<QObject>(this, nullptr, QDeclarativeItemPrivate::data_append,
+                                     QDeclarativeItemPrivate::data_count,
+                                     QDeclarativeItemPrivate::data_at, nullptr);
+}
+
+bool QDeclarativeItem::isComponentComplete() const
+{
+    return d->componentComplete;
+}
+
+QRectF QDeclarativeItem::boundingRect() const
+{
+    return QRectF(0, 0, d->width, d->height);
+}
+
+void QDeclarativeItem::paint(QPainter *, const QStyleOptionGraphicsItem *, QWidget *) { }
+
+void QDeclarativeItem::classBegin()
+{
+    d->componentComplete = false;
+}
+
+void QDeclarativeItem::componentComplete()
+{
+    d->componentComplete = true;
+}
+
+void QDeclarativeItem::geometryChanged(const QRectF &, const QRectF &) { }

@@ -1,0 +1,85 @@
+#ifndef QDECLARATIVEITEM_H
+#define QDECLARATIVEITEM_H
+
+#include "declarativehost_global.h"
+
+#include <QtCore/qscopedpointer.h>
+#include <QtQml/qqmllist.h>
+#include <QtQml/qqmlparserstatus.h>
+#include <QtWidgets/qgraphicsitem.h>
+
+class QDeclarativeItemPrivate;
+
+// The base of every visual QML item: a graphics object with a size.
+//
+// QGraphicsObject keeps its own width/height private; they are declared again here so that QML
+// bindings see them change. Children declared in QML land in the default property `data`: graphics
+// objects become child items, every other object becomes a QObject child.
+class DECLARATIVEHOST_EXPORT QDeclarativeItem : public QGraphicsObject, public QQmlParserStatus
+{
+    Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
+    Q_PROPERTY(qreal width READ width WRITE setWidth NOTIFY widthChanged RESET resetWidth)
+    Q_PROPERTY(qreal height READ height WRITE setHeight NOTIFY heightChanged RESET resetHeight)
+    Q_PROPERTY(
+        qreal implicitWidth READ implicitWidth WRITE setImplicitWidth NOTIFY implicitWidthChanged)
+    Q_PROPERTY(qreal implicitHeight READ implicitHeight WRITE setImplicitHeight NOTIFY
+                   implicitHeightChanged)
+    Q_PROPERTY(bool clip READ clip WRITE setClip NOTIFY clipChanged)
+    Q_PROPERTY(bool smooth READ smooth WRITE setSmooth NOTIFY smoothChanged)
+    Q_PROPERTY(QQmlListProperty<QObject> data READ data DESIGNABLE false)
+    Q_CLASSINFO("DefaultProperty", "data")
+public:
+    explicit QDeclarativeItem(QDeclarativeItem *parent = nullptr);
+    ~QDeclarativeItem() override;
+
+    qreal width() const;
+    void setWidth(qreal width);
+    void resetWidth();
+    qreal height() const;
+    void setHeight(qreal height);
+    void resetHeight();
+    void setSize(const QSizeF &size);
+
+    // The size the item has when nothing sets width/height (Text: its text, Image: its pixmap).
+    qreal implicitWidth() const;
+    void setImplicitWidth(qreal width);
+    qreal implicitHeight() const;
+    void setImplicitHeight(qreal height);
+    bool widthValid() const;
+    bool heightValid() const;
+
+    bool clip() const;
+    void setClip(bool clip);
+    bool smooth() const;
+    void setSmooth(bool smooth);
+
+    QQmlListProperty<QObject> data();
+
+    // False while QML is still setting the item's properties (between classBegin() and
+    // componentComplete()); true for items made in C++.
+    bool isComponentComplete() const;
+
+    QRectF boundingRect() const override;
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *option,
+               QWidget *widget = nullptr) override;
+
+Q_SIGNALS:
+    void implicitWidthChanged();
+    void implicitHeightChanged();
+    void clipChanged(bool clip);
+    void smoothChanged(bool smooth);
+
+protected:
+    void classBegin() override;
+    void componentComplete() override;
+    // Called after the item's size changed, before the change signals go out.
+    virtual void geometryChanged(const QRectF &newGeometry, const QRectF &oldGeometry);
+
+private:
+    Q_DISABLE_COPY(QDeclarativeItem)
+    friend class QDeclarativeItemPrivate;
+    QScopedPointer<QDeclarativeItemPrivate> d;
+};
+
+#endif // QDECLARATIVEITEM_H

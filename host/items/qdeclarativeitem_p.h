@@ -1,0 +1,30 @@
+#ifndef QDECLARATIVEITEM_P_H
+#define QDECLARATIVEITEM_P_H
+
+#include "qdeclarativeitem.h"
+
+class QDeclarativeItemPrivate
+{
+public:
+    explicit QDeclarativeItemPrivate(QDeclarativeItem *item) : q(item) { }
+
+    // Stores a new size and tells everyone; the single place where the geometry changes.
+    void setGeometry(qreal newWidth, qreal newHeight);
+
+    static void data_append(QQmlListProperty<QObject> *list, QObject *object);
+    static int data_count(QQmlListProperty<QObject> *list);
+    static QObject *data_at(QQmlListProperty<QObject> *list, int index);
+    QObjectList dataList() const;
+
+    QDeclarativeItem *q;
+    qreal width = 0;
+    qreal height = 0;
+    qreal implicitWidth = 0;
+    qreal implicitHeight = 0;
+    bool widthValid = false;
+    bool heightValid = false;
+    bool smooth = false;
+    bool componentComplete = true;
+};
+
+#endif // QDECLARATIVEITEM_P_H
