@@ -1,0 +1,482 @@
+#include "qdeclarativeviewobserver.h"
+
+#include "boundingrecthighlighter.h"
+#include "colorpickertool.h"
+#include "livelayeritem.h"
+#include "liveselectiontool.h"
+#include "observerprotocol.h"
+#include "qdeclarativedebughelper.h"
+#include "qdeclarativedebugservice.h"
+#include "qdeclarativeobserverservice.h"
+#include "qdeclarativeview.h"
+#include "qdeclarativeviewobserver_p.h"
+#include "subcomponenteditortool.h"
+#include "zoomtool.h"
+
+#include <QtCore/qdatastream.h>
+#include <QtCore/qcoreevent.h>
+#include <QtCore/qdebug.h>
+#include <QtCore/qmetaobject.h>
+
+namespace {
+
+// Every message is a QDataStream serialization that starts with its kind.
+class MessageWriter
+{
+public:
+    explicit MessageWriter(ObserverProtocol::Message kind) : stream(&bytes, QIODevice::WriteOnly)
+    {
+        stream << qint32(kind);
+    }
+    QByteArray bytes; // first: the stream writes into it from its construction on
+    QDataStream stream;
+};
+
+// Qt's own list reader reserves room for the announced count before it reads an entry, so a
+// damaged count would abort the application. Read entry by entry with the same result instead.
+QStringList readStringList(QDataStream &stream)
+{
+    QStringList list;
+    quint32 count = 0;
+    stream >> count;
+    for (quint32 i = 0; i < count; ++i) {
+        QString entry;
+        stream >> entry;
+        if (stream.status() != QDataStream::Ok) {
+            list.clear();
+            break;
+        }
+        list.append(entry);
+    }
+    return list;
+}
+
+QString keyName(const QMetaEnum &enumerator, int value)
+{
+    return QString::fromLatin1(enumerator.valueToKey(value));
+}
+
+// Both warnings keep the trailing space of the debug stream's word separator.
+void warnUnhandled(const char *text, const QString &key)
+{
+    qWarning().nospace() << text << ' ' << key << ' ';
+}
+
+// The host's clock takes the speed at single precision; paused freezes it.
+void applySlowDown(bool paused, double speed)
+{
+    QDeclarativeDebugHelper::setAnimationSlowDownFactor(paused ? 0.0 : double(float(speed)));
+}
+
+} // namespace
+
+QDeclarativeViewObserver::QDeclarativeViewObserver(QDeclarativeView *view, QObject *parent)
+    : QObject(parent), d_ptr(new QDeclarativeViewObserverPrivate(this))
+{
+    Q_D(QDeclarativeViewObserver);
+    d->view = view;
+    d->layerItem = new LiveLayerItem(view->scene());
+
+    d->selectionTool = new LiveSelectionTool(this);
+    d->zoomTool = new ZoomTool(this);
+    d->colorPickerTool = new ColorPickerTool(this);
+    d->highlighter = new BoundingRectHighlighter(this);
+    d->subcomponentEditorTool = new SubcomponentEditorTool(this);
+    d->currentTool = d->selectionTool;
+
+    view->installEventFilter(this);
+    d->watchViewport(view->viewport());
+
+    d->debugService = QDeclarativeObserverService::instance();
+
+    connect(d->debugService, SIGNAL(gotMessage(QByteArray)), this, SLOT(handleMessage(QByteArray)));
+    connect(view, SIGNAL(statusChanged(QDeclarativeView::Status)), d,
+            SLOT(_q_onStatusChanged(QDeclarativeView::Status)));
+    connect(d->colorPickerTool, SIGNAL(selectedColorChanged(QColor)), this,
+            SIGNAL(selectedColorChanged(QColor)));
+    connect(d->colorPickerTool, SIGNAL(selectedColorChanged(QColor)), this,
+            SLOT(sendColorChanged(QColor)));
+    connect(d->subcomponentEditorTool, SIGNAL(cleared()), this, SIGNAL(inspectorContextCleared()));
+    connect(d->subcomponentEditorTool, SIGNAL(contextPushed(QString)), this,
+            SIGNAL(inspectorContextPushed(QString)));
+    connect(d->subcomponentEditorTool, SIGNAL(contextPopped()), this,
+            SIGNAL(inspectorContextPopped()));
+    connect(d->subcomponentEditorTool, SIGNAL(contextPathChanged(QStringList)), this,
+            SLOT(sendContextPathUpdated(QStringList)));
+
+    d->_q_changeToSingleSelectTool();
+}
+
+QDeclarativeViewObserver::~QDeclarativeViewObserver()
+{
+    Q_D(QDeclarativeViewObserver);
+    // The scene would keep our overlays otherwise: frames and masks left on screen, still wired
+    // to items that move, long after this observer (and a client) is gone. The scene may have
+    // gone first, then the weak pointers read null.
+    delete d->highlighter.data();
+    delete d->layerItem.data();
+}
+
+QDeclarativeView *QDeclarativeViewObserver::view() const
+{
+    Q_D(const QDeclarativeViewObserver);
+    return d->view;
+}
+
+bool QDeclarativeViewObserver::showAppOnTop() const
+{
+    Q_D(const QDeclarativeViewObserver);
+    return d->showAppOnTop;
+}
+
+QList<QGraphicsItem *> QDeclarativeViewObserver::selection() const
+{
+    Q_D(const QDeclarativeViewObserver);
+    return d->selection();
+}
+
+void QDeclarativeViewObserver::setSelection(const QList<QGraphicsItem *> &items)
+{
+    Q_D(QDeclarativeViewObserver);
+    d->setSelection(items);
+}
+
+QRectF QDeclarativeViewObserver::clampToViewBounds(const QRectF &rect) const
+{
+    Q_D(const QDeclarativeViewObserver);
+    const qreal right = d->view->rect().right();
+    const qreal bottom = d->view->rect().bottom();
+
+    // Edges within a pixel or two of the view's border are pulled onto its first visible pixel.
+    QRectF result = rect;
+    if (qAbs(result.left()) - 1 < 2)
+        result.setLeft(1);
+    if (result.left() + result.width() >= right)
+        result.setWidth(right - 1 - result.left());
+    if (qAbs(result.top()) - 1 < 2)
+        result.setTop(1);
+    if (result.top() + result.height() >= bottom)
+        result.setHeight(bottom - 1 - result.top());
+    return result;
+}
+
+QString QDeclarativeViewObserver::idStringFor(QObject *object) const
+{
+    Q_D(const QDeclarativeViewObserver);
+    return d->objectIdStrings.value(QDeclarativeDebugService::idForObject(object));
+}
+
+void QDeclarativeViewObserver::reportSelection(const QList<QObject *> &objects)
+{
+    Q_D(QDeclarativeViewObserver);
+    MessageWriter message(ObserverProtocol::CurrentObjectsChanged);
+    message.stream << qint32(objects.size());
+    for (QObject *object : objects)
+        message.stream << qint32(QDeclarativeDebugService::idForObject(object));
+    d->debugService->sendMessage(message.bytes);
+}
+
+void QDeclarativeViewObserver::reportToolChange(int toolMode)
+{
+    Q_D(QDeclarativeViewObserver);
+    MessageWriter message(ObserverProtocol::ToolChanged);
+    message.stream << qint32(toolMode);
+    d->debugService->sendMessage(message.bytes);
+}
+
+void QDeclarativeViewObserver::reportReloaded()
+{
+    Q_D(QDeclarativeViewObserver);
+    MessageWriter message(ObserverProtocol::Reloaded);
+    d->debugService->sendMessage(message.bytes);
+}
+
+void QDeclarativeViewObserver::reportDesignMode(bool designMode)
+{
+    Q_D(QDeclarativeViewObserver);
+    MessageWriter message(ObserverProtocol::SetDesignMode);
+    message.stream << designMode;
+    d->debugService->sendMessage(message.bytes);
+}
+
+void QDeclarativeViewObserver::reportShowAppOnTop(bool appOnTop)
+{
+    Q_D(QDeclarativeViewObserver);
+    MessageWriter message(ObserverProtocol::ShowAppOnTop);
+    message.stream << appOnTop;
+    d->debugService->sendMessage(message.bytes);
+}
+
+void QDeclarativeViewObserver::reportAnimationSpeed(qreal speed)
+{
+    Q_D(QDeclarativeViewObserver);
+    MessageWriter message(ObserverProtocol::AnimationSpeedChanged);
+    message.stream << double(speed);
+    d->debugService->sendMessage(message.bytes);
+}
+
+void QDeclarativeViewObserver::reportAnimationPaused(bool paused)
+{
+    Q_D(QDeclarativeViewObserver);
+    MessageWriter message(ObserverProtocol::AnimationPausedChanged);
+    message.stream << paused;
+    d->debugService->sendMessage(message.bytes);
+}
+
+void QDeclarativeViewObserver::sendColorChanged(const QColor &color)
+{
+    Q_D(QDeclarativeViewObserver);
+    MessageWriter message(ObserverProtocol::ColorChanged);
+    message.stream << color;
+    d->debugService->sendMessage(message.bytes);
+}
+
+void QDeclarativeViewObserver::sendContextPathUpdated(const QStringList &path)
+{
+    Q_D(QDeclarativeViewObserver);
+    MessageWriter message(ObserverProtocol::ContextPathUpdated);
+    message.stream << path;
+    d->debugService->sendMessage(message.bytes);
+}
+
+// No early return: the client hears every call, and the editing context starts over each time.
+void QDeclarativeViewObserver::setDesignModeBehavior(bool value)
+{
+    Q_D(QDeclarativeViewObserver);
+    emit designModeBehaviorChanged(value);
+    reportDesignMode(value);
+    d->designModeBehavior = value;
+
+    d->subcomponentEditorTool->clear();
+    d->clearHighlights();
+    d->setSelection(QList<QGraphicsItem *>());
+    if (QGraphicsObject *root = d->view->rootObject())
+        d->subcomponentEditorTool->pushContext(root);
+
+    if (!d->designModeBehavior)
+        d->clearSelectionAndHighlights();
+}
+
+bool QDeclarativeViewObserver::designModeBehavior()
+{
+    Q_D(QDeclarativeViewObserver);
+    return d->designModeBehavior;
+}
+
+void QDeclarativeViewObserver::setShowAppOnTop(bool appOnTop)
+{
+    Q_D(QDeclarativeViewObserver);
+    if (d->view) {
+        QWidget *window = d->view->window();
+        Qt::WindowFlags flags = window->windowFlags();
+        flags.setFlag(Qt::WindowStaysOnTopHint, appOnTop);
+        window->setWindowFlags(flags);
+        // Changing the flags hides the window.
+        window->show();
+    }
+    d->showAppOnTop = appOnTop;
+    reportShowAppOnTop(appOnTop);
+    emit showAppOnTopChanged(appOnTop);
+}
+
+// The toolbar's and the user's changes are reported; the client's own are not echoed.
+void QDeclarativeViewObserver::setAnimationSpeed(qreal factor)
+{
+    Q_D(QDeclarativeViewObserver);
+    if (factor == d->animationSpeed)
+        return;
+    animationSpeedChangeRequested(factor);
+    reportAnimationSpeed(factor);
+}
+
+void QDeclarativeViewObserver::setAnimationPaused(bool paused)
+{
+    Q_D(QDeclarativeViewObserver);
+    if (paused == d->animationPaused)
+        return;
+    animationPausedChangeRequested(paused);
+    reportAnimationPaused(paused);
+}
+
+void QDeclarativeViewObserver::animationSpeedChangeRequested(qreal factor)
+{
+    Q_D(QDeclarativeViewObserver);
+    if (!(factor == d->animationSpeed)) { // NaN counts as a change
+        d->animationSpeed = factor;
+        emit animationSpeedChanged(factor);
+    }
+    applySlowDown(d->animationPaused, factor);
+}
+
+void QDeclarativeViewObserver::animationPausedChangeRequested(bool paused)
+{
+    Q_D(QDeclarativeViewObserver);
+    if (paused != d->animationPaused) {
+        d->animationPaused = paused;
+        emit animationPausedChanged(paused);
+    }
+    applySlowDown(paused, d->animationSpeed);
+}
+
+void QDeclarativeViewObserver::setObserverContext(int contextIndex)
+{
+    Q_D(QDeclarativeViewObserver);
+    if (contextIndex == d->subcomponentEditorTool->contextIndex())
+        return;
+    if (QGraphicsObject *object = d->subcomponentEditorTool->popToIndex(contextIndex))
+        d->setSelection(QList<QGraphicsItem *>() << object);
+}
+
+bool QDeclarativeViewObserver::eventFilter(QObject *watched, QEvent *event)
+{
+    Q_D(QDeclarativeViewObserver);
+    if (watched == d->view) {
+        // A view replaces its viewport by deleting the old one.
+        if (event->type() == QEvent::ChildRemoved) {
+            if (d->view->viewport() != d->viewport.data())
+                d->watchViewport(d->view->viewport());
+        } else if (d->designModeBehavior
+                   && (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)) {
+            // Keys go to the focused widget, which is the view: its viewport forwards focus to
+            // it. So in design mode the view's keys take the viewport's route.
+            return d->routeEvent(event);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+    if (d->routeEvent(event))
+        return true;
+    return QObject::eventFilter(watched, event);
+}
+
+void QDeclarativeViewObserver::handleMessage(const QByteArray &message)
+{
+    Q_D(QDeclarativeViewObserver);
+    // Fields missing at the end read as zero, false or empty, and are acted on as such.
+    QDataStream stream(message);
+    qint32 kind = 0;
+    stream >> kind;
+
+    switch (kind) {
+    case ObserverProtocol::ChangeTool: {
+        qint32 tool = 0;
+        stream >> tool;
+        switch (tool) {
+        case ObserverProtocol::ColorPickerTool:
+            d->_q_changeToColorPickerTool();
+            break;
+        case ObserverProtocol::SelectMarqueeTool:
+            d->_q_changeToMarqueeSelectTool();
+            break;
+        case ObserverProtocol::SelectTool:
+            d->_q_changeToSingleSelectTool();
+            break;
+        case ObserverProtocol::ZoomTool:
+            d->_q_changeToZoomTool();
+            break;
+        default:
+            warnUnhandled("Warning: Unhandled tool:",
+                          keyName(QMetaEnum::fromType<ObserverProtocol::Tool>(), tool));
+        }
+        break;
+    }
+    case ObserverProtocol::ClearComponentCache:
+        d->_q_clearComponentCache();
+        break;
+    case ObserverProtocol::CreateObject: {
+        QString qml;
+        qint32 parentId = -1;
+        QString filename;
+        stream >> qml >> parentId;
+        const QStringList imports = readStringList(stream);
+        stream >> filename;
+        d->_q_createQmlObject(qml, QDeclarativeDebugService::objectForId(parentId), imports,
+                              filename);
+        break;
+    }
+    case ObserverProtocol::DestroyObject: {
+        qint32 id = -1;
+        stream >> id;
+        if (QObject *object = QDeclarativeDebugService::objectForId(id))
+            object->deleteLater();
+        break;
+    }
+    case ObserverProtocol::MoveObject: {
+        qint32 id = -1;
+        qint32 parentId = -1;
+        stream >> id >> parentId;
+        QObject *object = QDeclarativeDebugService::objectForId(id);
+        QObject *newParent = QDeclarativeDebugService::objectForId(parentId);
+        if (object && newParent)
+            d->_q_reparentQmlObject(object, newParent);
+        break;
+    }
+    case ObserverProtocol::ObjectIdList: {
+        qint32 count = 0;
+        stream >> count;
+        d->objectIdStrings.clear();
+        // The count is the sender's word only: stop where the data ends.
+        for (qint32 i = 0; i < count; ++i) {
+            qint32 id = 0;
+            QString idString;
+            stream >> id >> idString;
+            if (stream.status() != QDataStream::Ok)
+                break;
+            d->objectIdStrings.insert(id, idString);
+        }
+        break;
+    }
+    case ObserverProtocol::Reload:
+        d->_q_reloadView();
+        break;
+    case ObserverProtocol::SetAnimationSpeed: {
+        double speed = 0;
+        stream >> speed;
+        animationSpeedChangeRequested(speed);
+        break;
+    }
+    case ObserverProtocol::SetContextPathIdx: {
+        qint32 index = 0;
+        stream >> index;
+        d->_q_changeContextPathIndex(index);
+        break;
+    }
+    case ObserverProtocol::SetCurrentObjects: {
+        qint32 count = 0;
+        stream >> count;
+        QList<QObject *> objects;
+        for (qint32 i = 0; i < count; ++i) {
+            qint32 id = 0;
+            stream >> id;
+            if (stream.status() != QDataStream::Ok)
+                break;
+            if (QObject *object = QDeclarativeDebugService::objectForId(id))
+                objects.append(object);
+        }
+        d->_q_onCurrentObjectsChanged(objects);
+        break;
+    }
+    case ObserverProtocol::SetDesignMode: {
+        bool designMode = false;
+        stream >> designMode;
+        setDesignModeBehavior(designMode);
+        break;
+    }
+    case ObserverProtocol::ShowAppOnTop: {
+        bool appOnTop = false;
+        stream >> appOnTop;
+        setShowAppOnTop(appOnTop);
+        break;
+    }
+    case ObserverProtocol::SetAnimationPaused: {
+        bool paused = false;
+        stream >> paused;
+        animationPausedChangeRequested(paused);
+        break;
+    }
+    default:
+        warnUnhandled("Warning: Not handling message:",
+                      keyName(QMetaEnum::fromType<ObserverProtocol::Message>(), kind));
+    }
+}
+
+#include "moc_qdeclarativeviewobserver.cpp"

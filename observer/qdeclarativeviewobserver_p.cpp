@@ -1,0 +1,501 @@
+#include "qdeclarativeviewobserver_p.h"
+
+#include "boundingrecthighlighter.h"
+#include "colorpickertool.h"
+#include "livelayeritem.h"
+#include "liveselectiontool.h"
+#include "overlayitemtype.h"
+#include "qdeclarativeengine.h"
+#include "qdeclarativeitem.h"
+#include "qdeclarativeview.h"
+#include "qdeclarativeviewobserver.h"
+#include "subcomponenteditortool.h"
+#include "zoomtool.h"
+
+#include <QtGui/qevent.h>
+#include <QtWidgets/qgraphicsitem.h>
+#include <QtWidgets/qgraphicsscene.h>
+
+QDeclarativeViewObserverPrivate::QDeclarativeViewObserverPrivate(QDeclarativeViewObserver *q)
+    : QObject(), observer(q)
+{
+}
+
+QDeclarativeViewObserverPrivate::~QDeclarativeViewObserverPrivate() = default;
+
+QDeclarativeViewObserverPrivate *
+QDeclarativeViewObserverPrivate::get(QDeclarativeViewObserver *observer)
+{
+    return observer->d_func();
+}
+
+void QDeclarativeViewObserverPrivate::watchViewport(QWidget *widget)
+{
+    if (widget == viewport.data())
+        return;
+    if (viewport)
+        viewport->removeEventFilter(observer);
+    viewport = widget;
+    if (widget) {
+        // Moves without a button must arrive too: they drive hover highlighting.
+        widget->setAttribute(Qt::WA_MouseTracking);
+        widget->installEventFilter(observer);
+    }
+}
+
+void QDeclarativeViewObserverPrivate::switchTool(AbstractLiveEditTool *tool)
+{
+    currentTool->clear();
+    currentTool = tool;
+    currentTool->clear();
+}
+
+void QDeclarativeViewObserverPrivate::activateSelectionTool()
+{
+    if (currentTool == selectionTool)
+        return;
+    switchTool(selectionTool);
+    selectionTool->refreshSelection();
+}
+
+bool QDeclarativeViewObserverPrivate::routeEvent(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        if (!designModeBehavior)
+            return false;
+        auto mouseEvent = static_cast<QMouseEvent *>(event);
+        lastMousePos = mouseEvent->pos();
+        currentTool->mousePressEvent(mouseEvent);
+        return true;
+    }
+    case QEvent::MouseButtonRelease: {
+        if (!designModeBehavior)
+            return false;
+        auto mouseEvent = static_cast<QMouseEvent *>(event);
+        subcomponentEditorTool->mouseReleaseEvent(mouseEvent);
+        lastMousePos = mouseEvent->pos();
+        currentTool->mouseReleaseEvent(mouseEvent);
+        return true;
+    }
+    case QEvent::MouseButtonDblClick:
+        if (!designModeBehavior)
+            return false;
+        if (toolMode == ObserverProtocol::SingleSelectMode
+            || toolMode == ObserverProtocol::MarqueeSelectMode)
+            doubleClickSteps(static_cast<QMouseEvent *>(event));
+        return true;
+    case QEvent::MouseMove:
+        if (!designModeBehavior) {
+            // Outside design mode nothing stays selected or highlighted.
+            clearSelectionAndHighlights();
+            return false;
+        }
+        mouseMoveSteps(static_cast<QMouseEvent *>(event));
+        return true;
+    case QEvent::KeyPress:
+        if (!designModeBehavior)
+            return false;
+        currentTool->keyPressEvent(static_cast<QKeyEvent *>(event));
+        return true;
+    case QEvent::KeyRelease:
+        if (!designModeBehavior)
+            return false;
+        keyReleaseSteps(static_cast<QKeyEvent *>(event));
+        return true;
+    case QEvent::Leave:
+        if (!designModeBehavior)
+            return false;
+        clearHighlights();
+        return true;
+    case QEvent::Wheel:
+        if (!designModeBehavior)
+            return false;
+        currentTool->wheelEvent(static_cast<QWheelEvent *>(event));
+        return true;
+    default:
+        return false;
+    }
+}
+
+void QDeclarativeViewObserverPrivate::mouseMoveSteps(QMouseEvent *event)
+{
+    lastMousePos = event->pos();
+    const QList<QGraphicsItem *> items = editableItemsAt(event->pos());
+    view->setToolTip(items.isEmpty() ? QString() : currentTool->itemTitle(items.first()));
+
+    if (event->buttons() != Qt::NoButton) {
+        subcomponentEditorTool->mouseMoveEvent(event);
+        currentTool->mouseMoveEvent(event);
+    } else {
+        subcomponentEditorTool->hoverMoveEvent(event);
+        currentTool->hoverMoveEvent(event);
+    }
+}
+
+// A double click enters the item under the pointer; the current tool never sees it.
+void QDeclarativeViewObserverPrivate::doubleClickSteps(QMouseEvent *event)
+{
+    QList<QGraphicsItem *> items = view->items(event->pos());
+    restrictToContext(items);
+
+    QGraphicsItem *item = items.isEmpty() ? nullptr : items.first();
+    if (item)
+        item = subcomponentEditorTool->contextChildOf(item);
+
+    subcomponentEditorTool->enterItem(item);
+    subcomponentEditorTool->mouseDoubleClickEvent(event);
+
+    if ((event->buttons() & Qt::LeftButton) && item && item->toGraphicsObject())
+        setSelection(QList<QGraphicsItem *>() << item);
+}
+
+void QDeclarativeViewObserverPrivate::keyReleaseSteps(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_V:
+        _q_changeToSingleSelectTool();
+        break;
+    case Qt::Key_I:
+        _q_changeToColorPickerTool();
+        break;
+    case Qt::Key_Z:
+        _q_changeToZoomTool();
+        break;
+    case Qt::Key_Space:
+        observer->setAnimationPaused(!animationPaused);
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: {
+        const QList<QGraphicsItem *> selected = selection();
+        if (!selected.isEmpty())
+            subcomponentEditorTool->enterItem(selected.first());
+        break;
+    }
+    default:
+        break;
+    }
+    // The tool that is current after the shortcut gets the release as well.
+    currentTool->keyReleaseEvent(event);
+}
+
+// ---- tool switching ----
+
+void QDeclarativeViewObserverPrivate::_q_changeToSingleSelectTool()
+{
+    toolMode = ObserverProtocol::SingleSelectMode;
+    selectionTool->setMarqueeMode(false);
+    activateSelectionTool();
+    emit observer->selectToolActivated();
+    observer->reportToolChange(ObserverProtocol::SingleSelectMode);
+}
+
+void QDeclarativeViewObserverPrivate::_q_changeToMarqueeSelectTool()
+{
+    activateSelectionTool();
+    toolMode = ObserverProtocol::MarqueeSelectMode;
+    selectionTool->setMarqueeMode(true);
+    emit observer->marqueeSelectToolActivated();
+    observer->reportToolChange(ObserverProtocol::MarqueeSelectMode);
+}
+
+void QDeclarativeViewObserverPrivate::_q_changeToZoomTool()
+{
+    toolMode = ObserverProtocol::ZoomMode;
+    switchTool(zoomTool);
+    emit observer->zoomToolActivated();
+    observer->reportToolChange(ObserverProtocol::ZoomMode);
+}
+
+void QDeclarativeViewObserverPrivate::_q_changeToColorPickerTool()
+{
+    if (currentTool == colorPickerTool)
+        return;
+    toolMode = ObserverProtocol::PickColorMode;
+    switchTool(colorPickerTool);
+    emit observer->colorPickerActivated();
+    observer->reportToolChange(ObserverProtocol::PickColorMode);
+}
+
+// ---- view status and the toolbox ----
+
+void QDeclarativeViewObserverPrivate::_q_onStatusChanged(QDeclarativeView::Status status)
+{
+    if (status != QDeclarativeView::Ready)
+        return;
+    if (QGraphicsObject *root = view->rootObject()) {
+        if (subcomponentEditorTool->contextIndex() != -1)
+            subcomponentEditorTool->clear();
+        subcomponentEditorTool->pushContext(root);
+    }
+    observer->reportReloaded();
+}
+
+void QDeclarativeViewObserverPrivate::_q_setToolBoxVisible(bool) { }
+
+// ---- picking ----
+
+QList<QGraphicsItem *> QDeclarativeViewObserverPrivate::editableItemsAt(const QPoint &viewPos) const
+{
+    QList<QGraphicsItem *> items = view->items(viewPos);
+    return mapToContextChildren(items);
+}
+
+QList<QGraphicsItem *>
+QDeclarativeViewObserverPrivate::editableItemsAt(const QPointF &scenePos) const
+{
+    QList<QGraphicsItem *> items = view->scene()->items(scenePos);
+    return mapToContextChildren(items);
+}
+
+QList<QGraphicsItem *>
+QDeclarativeViewObserverPrivate::editableItemsIn(const QRectF &sceneRect,
+                                                 Qt::ItemSelectionMode mode) const
+{
+    QList<QGraphicsItem *> items = view->scene()->items(sceneRect, mode);
+    return mapToContextChildren(items);
+}
+
+// Hits become the direct children of the editing context that hold them, each once, in the hit
+// order of their first hit descendant.
+QList<QGraphicsItem *>
+QDeclarativeViewObserverPrivate::mapToContextChildren(QList<QGraphicsItem *> &items) const
+{
+    const QList<QGraphicsItem *> hits = items;
+    for (QGraphicsItem *item : hits) {
+        if (!isOverlayItem(item) && subcomponentEditorTool->isDirectContextChild(item))
+            continue;
+        QGraphicsItem *child = subcomponentEditorTool->contextChildOf(item);
+        if (child == item)
+            continue;
+        const int index = items.indexOf(item);
+        if (!child || items.contains(child))
+            items.removeAt(index);
+        else
+            items.replace(index, child);
+    }
+    return items;
+}
+
+QList<QGraphicsItem *>
+QDeclarativeViewObserverPrivate::restrictToContext(QList<QGraphicsItem *> &items) const
+{
+    const QList<QGraphicsItem *> hits = items;
+    for (QGraphicsItem *item : hits) {
+        if (isOverlayItem(item) || !subcomponentEditorTool->contextChildOf(item))
+            items.removeOne(item);
+    }
+    return items;
+}
+
+bool QDeclarativeViewObserverPrivate::isOverlayItem(QGraphicsItem *item)
+{
+    if (!item)
+        return false;
+    return item->type() == OverlayItemType || item->type() == ReservedOverlayType
+        || item->data(OverlayItemDataKey).toBool();
+}
+
+// ---- selection ----
+
+QList<QGraphicsItem *> QDeclarativeViewObserverPrivate::selection() const
+{
+    QList<QGraphicsItem *> items;
+    for (const QPointer<QGraphicsObject> &object : selectedObjects) {
+        if (object)
+            items.append(object.data());
+    }
+    return items;
+}
+
+void QDeclarativeViewObserverPrivate::applySelection(const QList<QGraphicsItem *> &items)
+{
+    for (auto it = selectedObjects.begin(); it != selectedObjects.end();) {
+        if (!*it) {
+            it = selectedObjects.erase(it);
+        } else if (!items.contains(it->data())) {
+            disconnect(it->data(), SIGNAL(destroyed(QObject *)), this,
+                       SLOT(_q_removeFromSelection(QObject *)));
+            it = selectedObjects.erase(it);
+        } else {
+            ++it;
+        }
+    }
+
+    for (QGraphicsItem *item : items) {
+        QGraphicsObject *object = item ? item->toGraphicsObject() : nullptr;
+        if (!object || selectedObjects.contains(object))
+            continue;
+        connect(object, SIGNAL(destroyed(QObject *)), this,
+                SLOT(_q_removeFromSelection(QObject *)));
+        selectedObjects.append(object);
+    }
+
+    currentTool->refreshSelection();
+}
+
+void QDeclarativeViewObserverPrivate::setSelection(const QList<QGraphicsItem *> &items)
+{
+    const QList<QPointer<QGraphicsObject>> before = selectedObjects;
+    applySelection(items);
+    if (before == selectedObjects)
+        return;
+
+    QList<QObject *> objects;
+    for (const QPointer<QGraphicsObject> &object : qAsConst(selectedObjects)) {
+        if (object)
+            objects.append(object.data());
+    }
+    reportSelection(objects);
+}
+
+void QDeclarativeViewObserverPrivate::reportSelection(const QList<QObject *> &objects)
+{
+    observer->reportSelection(objects);
+}
+
+// By the time destroyed() arrives the object's weak pointer reads null, so selection() already
+// leaves it out; setSelection then drops the entry and reports the rest.
+void QDeclarativeViewObserverPrivate::_q_removeFromSelection(QObject *object)
+{
+    QList<QGraphicsItem *> items = selection();
+    if (QGraphicsObject *graphicsObject = qobject_cast<QGraphicsObject *>(object))
+        items.removeOne(graphicsObject);
+    setSelection(items);
+}
+
+// The client's selection: only declarative items count, and it is not sent back.
+void QDeclarativeViewObserverPrivate::_q_onCurrentObjectsChanged(const QList<QObject *> &objects)
+{
+    QList<QGraphicsItem *> items;
+    QList<QGraphicsObject *> graphicsObjects;
+    for (QObject *object : objects) {
+        if (QDeclarativeItem *item = qobject_cast<QDeclarativeItem *>(object)) {
+            items.append(item);
+            graphicsObjects.append(item);
+        }
+    }
+    if (!designModeBehavior)
+        return;
+
+    applySelection(items);
+    clearHighlights();
+    highlightObjects(graphicsObjects, HighlightAsIs);
+}
+
+void QDeclarativeViewObserverPrivate::clearSelectionAndHighlights()
+{
+    clearHighlights();
+    setSelection(QList<QGraphicsItem *>());
+}
+
+// ---- highlighting ----
+
+void QDeclarativeViewObserverPrivate::highlightObjects(const QList<QGraphicsObject *> &objects,
+                                                       HighlightFlag flags)
+{
+    if (objects.isEmpty())
+        return;
+
+    QList<QGraphicsObject *> framed;
+    for (QGraphicsObject *object : objects) {
+        QGraphicsItem *item = object;
+        if (flags == HighlightInContext)
+            item = subcomponentEditorTool->contextChildOf(item);
+        if (QGraphicsObject *itemObject = item ? item->toGraphicsObject() : nullptr)
+            framed.append(itemObject);
+    }
+    if (highlighter)
+        highlighter->highlightItems(framed);
+}
+
+void QDeclarativeViewObserverPrivate::highlightObject(QGraphicsObject *object, HighlightFlag flags)
+{
+    highlightObjects(QList<QGraphicsObject *>() << object, flags);
+}
+
+void QDeclarativeViewObserverPrivate::clearHighlights()
+{
+    if (highlighter)
+        highlighter->clearBoxes();
+}
+
+// ---- editing context ----
+
+bool QDeclarativeViewObserverPrivate::mouseInsideContext() const
+{
+    return subcomponentEditorTool->isPointInContext(lastMousePos.toPoint());
+}
+
+void QDeclarativeViewObserverPrivate::enterItemContext(QGraphicsItem *item)
+{
+    if (item && subcomponentEditorTool->contextChildOf(item))
+        subcomponentEditorTool->enterItem(item);
+}
+
+void QDeclarativeViewObserverPrivate::_q_changeContextPathIndex(int index)
+{
+    subcomponentEditorTool->popToIndex(index);
+}
+
+// ---- live editing ----
+
+void QDeclarativeViewObserverPrivate::_q_createQmlObject(const QString &qml, QObject *parent,
+                                                         const QStringList &imports,
+                                                         const QString &filename)
+{
+    if (!parent)
+        return;
+
+    QString header;
+    for (const QString &line : imports)
+        header += line + QLatin1Char('\n');
+
+    QDeclarativeContext *context = QDeclarativeEngine::contextForObject(parent);
+    QDeclarativeComponent component(view->engine(), observer);
+    const QByteArray source = QString(header + qml).toLatin1();
+    component.setData(source, filename.isEmpty() ? QUrl() : QUrl::fromLocalFile(filename));
+
+    QObject *object = component.create(context);
+    if (!object)
+        return;
+
+    object->setParent(parent);
+    QDeclarativeItem *item = qobject_cast<QDeclarativeItem *>(object);
+    QDeclarativeItem *parentItem = qobject_cast<QDeclarativeItem *>(parent);
+    if (item && parentItem)
+        item->setParentItem(parentItem);
+}
+
+void QDeclarativeViewObserverPrivate::_q_createQmlObject(const QString &qml, QObject *parent,
+                                                         const QStringList &imports)
+{
+    _q_createQmlObject(qml, parent, imports, QString());
+}
+
+void QDeclarativeViewObserverPrivate::_q_reparentQmlObject(QObject *object, QObject *newParent)
+{
+    if (!object || !newParent)
+        return;
+
+    object->setParent(newParent);
+    QDeclarativeItem *item = qobject_cast<QDeclarativeItem *>(object);
+    QDeclarativeItem *parentItem = qobject_cast<QDeclarativeItem *>(newParent);
+    if (item && parentItem)
+        item->setParentItem(parentItem);
+}
+
+void QDeclarativeViewObserverPrivate::_q_clearComponentCache()
+{
+    view->engine()->clearComponentCache();
+}
+
+// Reloading is up to whoever listens to reloadRequested(); the selection is left alone.
+void QDeclarativeViewObserverPrivate::_q_reloadView()
+{
+    subcomponentEditorTool->clear();
+    clearHighlights();
+    emit observer->reloadRequested();
+}
+
+void QDeclarativeViewObserverPrivate::_q_applyChangesFromClient() { }

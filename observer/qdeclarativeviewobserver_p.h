@@ -1,0 +1,131 @@
+#ifndef QDECLARATIVEVIEWOBSERVER_P_H
+#define QDECLARATIVEVIEWOBSERVER_P_H
+
+//
+//  W A R N I N G
+//  -------------
+//
+// This file is not part of the observer's public interface: the observer's tools, overlays and
+// toolbox use it. It may change from version to version without notice.
+//
+
+#include "observerprotocol.h"
+#include "qdeclarativeview.h"
+
+#include <QtCore/qhash.h>
+#include <QtCore/qlist.h>
+#include <QtCore/qobject.h>
+#include <QtCore/qpoint.h>
+#include <QtCore/qpointer.h>
+#include <QtCore/qstringlist.h>
+
+QT_BEGIN_NAMESPACE
+class QEvent;
+class QGraphicsItem;
+class QGraphicsObject;
+class QKeyEvent;
+class QMouseEvent;
+class QWidget;
+QT_END_NAMESPACE
+
+class AbstractLiveEditTool;
+class BoundingRectHighlighter;
+class ColorPickerTool;
+class LiveLayerItem;
+class LiveSelectionTool;
+class QDeclarativeObserverService;
+class QDeclarativeViewObserver;
+class SubcomponentEditorTool;
+class ToolBox;
+class ZoomTool;
+
+// The state of a QDeclarativeViewObserver and the helpers its tools call directly: picking the
+// editable items under a point, keeping the selection, highlighting, the editing context.
+class QDeclarativeViewObserverPrivate : public QObject
+{
+    Q_OBJECT
+public:
+    enum HighlightFlag {
+        HighlightAsIs = 0, // frame the objects themselves
+        HighlightInContext = 1 // frame their ancestors that are children of the editing context
+    };
+
+    explicit QDeclarativeViewObserverPrivate(QDeclarativeViewObserver *q);
+    ~QDeclarativeViewObserverPrivate() override;
+
+    static QDeclarativeViewObserverPrivate *get(QDeclarativeViewObserver *observer);
+
+    QDeclarativeView *view = nullptr;
+    QDeclarativeViewObserver *observer;
+    QDeclarativeObserverService *debugService = nullptr;
+    QPointer<QWidget> viewport;
+    QHash<int, QString> objectIdStrings;
+    QPointF lastMousePos;
+    QList<QPointer<QGraphicsObject>> selectedObjects;
+    int toolMode = 0; // an ObserverProtocol::ToolMode once constructed
+    AbstractLiveEditTool *currentTool = nullptr;
+    LiveSelectionTool *selectionTool = nullptr;
+    ZoomTool *zoomTool = nullptr;
+    ColorPickerTool *colorPickerTool = nullptr;
+    SubcomponentEditorTool *subcomponentEditorTool = nullptr;
+    // Items of the view's scene: weak, since the scene may go before the observer does.
+    QPointer<LiveLayerItem> layerItem;
+    QPointer<BoundingRectHighlighter> highlighter;
+    bool designModeBehavior = false;
+    bool showAppOnTop = false;
+    bool animationPaused = false;
+    double animationSpeed = 1.0;
+    ToolBox *toolBox = nullptr;
+
+    void watchViewport(QWidget *widget);
+    void activateSelectionTool();
+
+    // Routes an input event of the viewport, or a key event of the view; true when eaten.
+    bool routeEvent(QEvent *event);
+
+    QList<QGraphicsItem *> selection() const;
+    void setSelection(const QList<QGraphicsItem *> &items);
+    void applySelection(const QList<QGraphicsItem *> &items);
+
+    QList<QGraphicsItem *> editableItemsAt(const QPoint &viewPos) const;
+    QList<QGraphicsItem *> editableItemsAt(const QPointF &scenePos) const;
+    QList<QGraphicsItem *> editableItemsIn(const QRectF &sceneRect,
+                                           Qt::ItemSelectionMode mode) const;
+    QList<QGraphicsItem *> mapToContextChildren(QList<QGraphicsItem *> &items) const;
+    QList<QGraphicsItem *> restrictToContext(QList<QGraphicsItem *> &items) const;
+    static bool isOverlayItem(QGraphicsItem *item);
+
+    void highlightObjects(const QList<QGraphicsObject *> &objects, HighlightFlag flags);
+    void highlightObject(QGraphicsObject *object, HighlightFlag flags);
+    void clearHighlights();
+    bool mouseInsideContext() const;
+    void enterItemContext(QGraphicsItem *item);
+    void clearSelectionAndHighlights();
+    void reportSelection(const QList<QObject *> &objects);
+
+public Q_SLOTS:
+    void _q_setToolBoxVisible(bool visible);
+    void _q_reloadView();
+    void _q_applyChangesFromClient();
+    void _q_createQmlObject(const QString &qml, QObject *parent, const QStringList &imports,
+                            const QString &filename);
+    void _q_createQmlObject(const QString &qml, QObject *parent, const QStringList &imports);
+    void _q_reparentQmlObject(QObject *object, QObject *newParent);
+    void _q_clearComponentCache();
+    void _q_onStatusChanged(QDeclarativeView::Status status);
+    void _q_onCurrentObjectsChanged(const QList<QObject *> &objects);
+    void _q_changeToSingleSelectTool();
+    void _q_changeToMarqueeSelectTool();
+    void _q_changeToZoomTool();
+    void _q_changeToColorPickerTool();
+    void _q_changeContextPathIndex(int index);
+    void _q_removeFromSelection(QObject *object);
+
+private:
+    void mouseMoveSteps(QMouseEvent *event);
+    void doubleClickSteps(QMouseEvent *event);
+    void keyReleaseSteps(QKeyEvent *event);
+    void switchTool(AbstractLiveEditTool *tool);
+};
+
+#endif // QDECLARATIVEVIEWOBSERVER_P_H

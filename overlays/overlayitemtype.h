@@ -1,0 +1,14 @@
+#ifndef OVERLAYITEMTYPE_H
+#define OVERLAYITEMTYPE_H
+
+// Marks of the items the observer adds to the application's scene. Picking, selecting and
+// highlighting skip every item that reports one of these types or carries the data flag.
+enum OverlayItemTypes {
+    OverlayItemType = 0xEAAA, // what every overlay item of ours reports from type()
+    ReservedOverlayType = 0xEAEA // accepted as ours as well; nothing reports it today
+};
+
+// Item data key whose value true marks a plain Qt item (frames, polygons) as an overlay.
+constexpr int OverlayItemDataKey = 1000;
+
+#endif // OVERLAYITEMTYPE_H

@@ -1,0 +1,9 @@
+# Sources of the overlays/ folder: the items the observer draws into the application's scene.
+target_sources(observercore PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/overlayitemtype.h
+    ${CMAKE_CURRENT_LIST_DIR}/livelayeritem.h
+    ${CMAKE_CURRENT_LIST_DIR}/livelayeritem.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/boundingboxpolygonitem.h
+    ${CMAKE_CURRENT_LIST_DIR}/boundingboxpolygonitem.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/boundingrecthighlighter.h
+    ${CMAKE_CURRENT_LIST_DIR}/boundingrecthighlighter.cpp)

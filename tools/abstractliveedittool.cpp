@@ -1,0 +1,73 @@
+#include "abstractliveedittool.h"
+
+#include "qdeclarativeitem.h"
+#include "qdeclarativeviewobserver.h"
+#include "qdeclarativeviewobserver_p.h"
+
+#include <QtCore/qregularexpression.h>
+
+AbstractLiveEditTool::AbstractLiveEditTool(QDeclarativeViewObserver *observer)
+    : QObject(observer), m_observer(observer)
+{
+}
+
+AbstractLiveEditTool::~AbstractLiveEditTool() = default;
+
+QDeclarativeViewObserver *AbstractLiveEditTool::observer() const
+{
+    return m_observer;
+}
+
+QDeclarativeView *AbstractLiveEditTool::view() const
+{
+    return m_observer->view();
+}
+
+void AbstractLiveEditTool::refreshSelection()
+{
+    selectedItemsChanged(m_observer->selection());
+}
+
+void AbstractLiveEditTool::enterItemContext(QGraphicsItem *item)
+{
+    QDeclarativeViewObserverPrivate::get(m_observer)->enterItemContext(item);
+}
+
+QString AbstractLiveEditTool::itemTitle(QGraphicsItem *item) const
+{
+    QGraphicsObject *object = item ? item->toGraphicsObject() : nullptr;
+    if (!object)
+        return QString();
+
+    // The engine names types declared in QML after their base plus a numbered suffix.
+    static const QRegularExpression fileTypeSuffix(QStringLiteral("_QMLTYPE_\\d+"));
+    static const QRegularExpression inlineTypeSuffix(QStringLiteral("_QML_\\d+"));
+    static const QString runtimePrefix = QStringLiteral("QDeclarative");
+
+    QString className = QString::fromLatin1(object->metaObject()->className());
+    className.remove(fileTypeSuffix);
+    className.remove(inlineTypeSuffix);
+    if (className.startsWith(runtimePrefix))
+        className.remove(runtimePrefix);
+
+    QString idText;
+    if (qobject_cast<QDeclarativeItem *>(object))
+        idText = m_observer->idStringFor(object);
+
+    if (!idText.isEmpty())
+        return idText + QLatin1String(" (") + className + QLatin1Char(')');
+    if (!object->objectName().isEmpty())
+        return object->objectName() + QLatin1String(" (") + className + QLatin1Char(')');
+    return className;
+}
+
+QList<QGraphicsObject *>
+AbstractLiveEditTool::graphicsObjectsOf(const QList<QGraphicsItem *> &items)
+{
+    QList<QGraphicsObject *> objects;
+    for (QGraphicsItem *item : items) {
+        if (QGraphicsObject *object = item ? item->toGraphicsObject() : nullptr)
+            objects.append(object);
+    }
+    return objects;
+}

@@ -1,0 +1,77 @@
+#ifndef SUBCOMPONENTEDITORTOOL_H
+#define SUBCOMPONENTEDITORTOOL_H
+
+#include "abstractliveedittool.h"
+
+#include <QtCore/qpointer.h>
+#include <QtCore/qstringlist.h>
+
+QT_BEGIN_NAMESPACE
+class QPoint;
+QT_END_NAMESPACE
+
+// Keeps the editing context: the stack of items the user has entered, the application's root
+// object at the bottom. Picking and selecting are limited to the children of the top entry.
+// Never the current tool; the observer hands it some events ahead of the current tool.
+class SubcomponentEditorTool : public AbstractLiveEditTool
+{
+    Q_OBJECT
+public:
+    explicit SubcomponentEditorTool(QDeclarativeViewObserver *observer);
+    ~SubcomponentEditorTool() override;
+
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void hoverMoveEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+    void itemsAboutToBeRemoved(const QList<QGraphicsItem *> &items) override;
+    void clear() override;
+    void selectedItemsChanged(const QList<QGraphicsItem *> &items) override;
+
+    // Makes the object the new current context.
+    void pushContext(QGraphicsObject *object);
+    // Enters an item the user chose; only items with children of the application qualify.
+    void enterItem(QGraphicsItem *item);
+    // Pops back to the context with that index; the new current context, or null when nothing
+    // was popped.
+    QGraphicsObject *popToIndex(int index);
+    // Index of the current context, -1 when there is none.
+    int contextIndex() const;
+    QGraphicsObject *topContext() const;
+    QStringList contextPath() const { return m_contextPath; }
+
+    bool isDirectContextChild(QGraphicsItem *item) const;
+    // The item itself or its nearest ancestor that is a direct child of the current context.
+    QGraphicsItem *contextChildOf(QGraphicsItem *item) const;
+    bool isInContext(QGraphicsItem *item) const;
+    // Whether a view position lies in the area of the current context and its children.
+    bool isPointInContext(const QPoint &viewPos) const;
+
+Q_SIGNALS:
+    void exitContextRequested();
+    void cleared();
+    void contextPushed(const QString &contextTitle);
+    void contextPopped();
+    void contextPathChanged(const QStringList &path);
+
+private Q_SLOTS:
+    void animate();
+    void contextDestroyed(QObject *context);
+    void resizeMask();
+
+private:
+    QGraphicsObject *popContext();
+    void leaveContext();
+    void watchGeometry(QGraphicsObject *object, bool on);
+
+    // Weak, so that a context destroyed behind our back (the root object during a reload)
+    // reads as no context instead of dangling until the stack is reset.
+    QList<QPointer<QGraphicsObject>> m_contextStack;
+    QStringList m_contextPath;
+};
+
+#endif // SUBCOMPONENTEDITORTOOL_H
