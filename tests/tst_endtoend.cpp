@@ -1,0 +1,231 @@
+// qmlhost with the observer plugin, driven over TCP by a client built on Qt's debug client library.
+
+#include "testmain.h"
+
+#include <QtCore/qfileinfo.h>
+#include <QtCore/qprocess.h>
+#include <QtCore/qscopedpointer.h>
+#include <QtGui/qcolor.h>
+#include <QtNetwork/qhostaddress.h>
+#include <QtNetwork/qtcpserver.h>
+#include <QtQmlDebug/private/qqmldebugclient_p.h>
+#include <QtQmlDebug/private/qqmldebugconnection_p.h>
+#include <QtQmlDebug/private/qqmlenginedebugclient_p.h>
+#include <QtTest/qsignalspy.h>
+
+// The client end of the observer's channel: keeps every message it hears.
+class ObserverClient : public QQmlDebugClient
+{
+    Q_OBJECT
+public:
+    explicit ObserverClient(QQmlDebugConnection *connection)
+        : QQmlDebugClient(QStringLiteral("QDeclarativeObserverMode"), connection)
+    {
+    }
+
+    QList<QByteArray> received;
+
+    // The hex of everything heard from index on.
+    QStringList receivedHex(int from = 0) const
+    {
+        QStringList list;
+        for (int i = from; i < received.size(); ++i)
+            list.append(QString::fromLatin1(received.at(i).toHex()));
+        return list;
+    }
+
+private:
+    void messageReceived(const QByteArray &message) override { received.append(message); }
+};
+
+// One client session: the connection and the clients on it, made before connecting so that the
+// handshake announces them.
+struct Session
+{
+    QQmlDebugConnection connection;
+    ObserverClient observer {&connection};
+    QQmlEngineDebugClient engine {&connection};
+};
+
+class tst_EndToEnd : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void cleanup();
+
+    void designModeRoundTrip();
+    void newClientActivatesAgain();
+    void engineDebuggerIdsReachTheObserver();
+
+private:
+    bool startHost();
+    // One attempt: the host may not listen yet. Leaves session set when it worked.
+    bool tryConnect();
+    void stopHost();
+    // Waits for the engine debugger's answer to the query just sent.
+    bool waitForResult(QQmlEngineDebugClient *client);
+
+    QProcess host;
+    quint16 port = 0;
+    QScopedPointer<Session> session;
+};
+
+static const QString hostBinary = QStringLiteral(OBSERVER_BINARY_DIR "/bin/qmlhost");
+
+void tst_EndToEnd::initTestCase()
+{
+    QVERIFY2(QFileInfo(hostBinary).isExecutable(), qPrintable(hostBinary));
+    // QVariant needs QtGui in the process to decode colours the server sends; make sure it is.
+    QCOMPARE(QVariant(QColor(Qt::red)).value<QColor>(), QColor(Qt::red));
+}
+
+void tst_EndToEnd::cleanup()
+{
+    session.reset();
+    stopHost();
+}
+
+void tst_EndToEnd::stopHost()
+{
+    if (host.state() != QProcess::NotRunning) {
+        host.kill();
+        host.waitForFinished(10000);
+    }
+}
+
+bool tst_EndToEnd::startHost()
+{
+    // A port that was free a moment ago; the host binds it again right away.
+    {
+        QTcpServer probe;
+        if (!probe.listen(QHostAddress::LocalHost, 0))
+            return false;
+        port = probe.serverPort();
+    }
+    host.setProgram(hostBinary);
+    host.setArguments({QStringLiteral("-qmljsdebugger=port:%1,block").arg(port),
+                       QStringLiteral(OBSERVER_TEST_FIXTURES "/plugin/scene.qml")});
+    host.setProcessChannelMode(QProcess::ForwardedChannels);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    host.setProcessEnvironment(env);
+    host.start();
+    return host.waitForStarted(10000);
+}
+
+bool tst_EndToEnd::tryConnect()
+{
+    session.reset(new Session);
+    session->connection.connectToHost(QStringLiteral("127.0.0.1"), port);
+    if (session->connection.waitForConnected(500))
+        return true;
+    session.reset();
+    return false;
+}
+
+bool tst_EndToEnd::waitForResult(QQmlEngineDebugClient *client)
+{
+    QSignalSpy result(client, &QQmlEngineDebugClient::result);
+    return result.wait(10000);
+}
+
+static const QByteArray toolChangedSingleSelect = QByteArray::fromHex("0000001100000001");
+// Connects, retrying while the host starts up; gives up early when it died.
+#define CONNECT_SESSION()                                                                          \
+    do {                                                                                           \
+        QTRY_VERIFY_WITH_TIMEOUT(tryConnect() || host.state() != QProcess::Running, 30000);        \
+        QVERIFY2(session, "no debug server came up on the host's port");                           \
+    } while (false)
+
+// "Rectangle", the title of the fixture's root item.
+static const QString rootPath = QStringLiteral("0000000400000001000000120052006500630074"
+                                               "0061006e0067006c0065");
+
+void tst_EndToEnd::designModeRoundTrip()
+{
+    QVERIFY(startHost());
+    CONNECT_SESSION();
+    ObserverClient &client = session->observer;
+    QTRY_COMPARE_WITH_TIMEOUT(client.state(), QQmlDebugClient::Enabled, 10000);
+
+    // The plugin is activated for this client; its observer announces the single-select tool
+    // before anything else.
+    QTRY_VERIFY_WITH_TIMEOUT(!client.received.isEmpty(), 10000);
+    QCOMPARE(client.received.first(), toolChangedSingleSelect);
+
+    const int before = client.received.size();
+    client.sendMessage(QByteArray::fromHex("0000000f01"));
+    QTRY_VERIFY_WITH_TIMEOUT(client.received.size() >= before + 3, 10000);
+    QCOMPARE(
+        client.receivedHex(before).mid(0, 3),
+        QStringList({QStringLiteral("0000000f01"), QStringLiteral("0000000400000000"), rootPath}));
+}
+
+void tst_EndToEnd::newClientActivatesAgain()
+{
+    QVERIFY(startHost());
+    CONNECT_SESSION();
+    QTRY_VERIFY_WITH_TIMEOUT(!session->observer.received.isEmpty(), 10000);
+    QCOMPARE(session->observer.received.first(), toolChangedSingleSelect);
+
+    // The client goes away: the plugin is deactivated and the host runs on.
+    session->connection.close();
+    session.reset();
+    QVERIFY(host.state() == QProcess::Running);
+
+    CONNECT_SESSION();
+    QTRY_VERIFY_WITH_TIMEOUT(!session->observer.received.isEmpty(), 10000);
+    QCOMPARE(session->observer.received.first(), toolChangedSingleSelect);
+}
+
+void tst_EndToEnd::engineDebuggerIdsReachTheObserver()
+{
+    QVERIFY(startHost());
+    CONNECT_SESSION();
+    QQmlEngineDebugClient &engine = session->engine;
+    ObserverClient &observer = session->observer;
+    QTRY_COMPARE_WITH_TIMEOUT(engine.state(), QQmlDebugClient::Enabled, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!observer.received.isEmpty(), 10000);
+
+    // The object tree as the engine debugger shows it; "box" is a child of the root item.
+    bool ok = false;
+    engine.queryAvailableEngines(&ok);
+    QVERIFY(ok && waitForResult(&engine));
+    QVERIFY(!engine.engines().isEmpty());
+    engine.queryRootContexts(engine.engines().first(), &ok);
+    QVERIFY(ok && waitForResult(&engine));
+    QQmlEngineDebugObjectReference root;
+    QList<QQmlEngineDebugContextReference> contexts {engine.rootContext()};
+    while (!contexts.isEmpty() && root.debugId == -1) {
+        const QQmlEngineDebugContextReference context = contexts.takeFirst();
+        if (!context.objects.isEmpty())
+            root = context.objects.first();
+        contexts.append(context.contexts);
+    }
+    QVERIFY(root.debugId != -1);
+    engine.queryObjectRecursive(root, &ok);
+    QVERIFY(ok && waitForResult(&engine));
+    qint32 boxId = -1;
+    const QList<QQmlEngineDebugObjectReference> children = engine.object().children;
+    for (const QQmlEngineDebugObjectReference &child : children) {
+        if (child.name == QLatin1String("box"))
+            boxId = child.debugId;
+    }
+    QVERIFY(boxId != -1);
+    const QString boxHex = QStringLiteral("%1").arg(quint32(boxId), 8, 16, QLatin1Char('0'));
+
+    // Selected by that id from the client (no echo), then destroyed by it: the observer reports
+    // the selection that remains, which proves it found the same object.
+    int before = observer.received.size();
+    observer.sendMessage(QByteArray::fromHex("0000000f01"));
+    QTRY_VERIFY_WITH_TIMEOUT(observer.receivedHex(before).contains(rootPath), 10000);
+    observer.sendMessage(QByteArray::fromHex(("0000000e00000001" + boxHex).toLatin1()));
+    before = observer.received.size();
+    observer.sendMessage(QByteArray::fromHex(("00000007" + boxHex).toLatin1()));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        observer.receivedHex(before).contains(QStringLiteral("0000000600000000")), 10000);
+}
+
+OBSERVER_TEST_MAIN(tst_EndToEnd)
+#include "tst_endtoend.moc"
