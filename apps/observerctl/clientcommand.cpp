@@ -1,0 +1,258 @@
+#include "clientcommand.h"
+
+#include "observerprotocol.h"
+
+#include <QtCore/qmetaobject.h>
+
+#include <cmath>
+
+namespace {
+
+bool isId(const QString &word)
+{
+    if (word.startsWith(QLatin1Char('@')))
+        return word.size() > 1;
+    bool ok = false;
+    word.toInt(&ok);
+    return ok;
+}
+
+bool isOnOff(const QString &word)
+{
+    return word == QLatin1String("on") || word == QLatin1String("off");
+}
+
+} // namespace
+
+bool ClientCommand::splitLine(const QString &line, QStringList *words, QString *error)
+{
+    words->clear();
+    QString word;
+    bool inWord = false;
+    QChar quote;
+    for (int i = 0; i < line.size(); ++i) {
+        const QChar c = line.at(i);
+        if (!quote.isNull()) {
+            if (c == quote) {
+                quote = QChar();
+            } else if (c == QLatin1Char('\\') && quote == QLatin1Char('"') && i + 1 < line.size()) {
+                word += line.at(++i);
+            } else {
+                word += c;
+            }
+        } else if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
+            quote = c;
+            inWord = true;
+        } else if (c == QLatin1Char('\\') && i + 1 < line.size()) {
+            word += line.at(++i);
+            inWord = true;
+        } else if (c.isSpace()) {
+            if (inWord)
+                *words << word;
+            word.clear();
+            inWord = false;
+        } else {
+            word += c;
+            inWord = true;
+        }
+    }
+    if (!quote.isNull()) {
+        *error = QStringLiteral("unterminated %1 quote").arg(quote);
+        return false;
+    }
+    if (inWord)
+        *words << word;
+    return true;
+}
+
+bool ClientCommand::parse(const QStringList &words, ClientCommand *out, QString *error)
+{
+    if (words.isEmpty()) {
+        *error = QStringLiteral("no command");
+        return false;
+    }
+    ClientCommand c;
+    c.name = words.first();
+    c.args = words.mid(1);
+    const QString &n = c.name;
+    const QStringList &a = c.args;
+    auto fail = [&](const QString &why) {
+        *error = QStringLiteral("%1: %2").arg(n, why);
+        return false;
+    };
+    auto needArgs = [&](int count, const char *form) {
+        if (a.size() == count)
+            return true;
+        *error = QStringLiteral("%1: expected '%1 %2'").arg(n, QLatin1String(form));
+        return false;
+    };
+    auto checkIds = [&](const QStringList &ids) {
+        for (const QString &id : ids) {
+            if (!isId(id)) {
+                *error = QStringLiteral("%1: '%2' is not a debug id (a number, or @qmlId)")
+                                 .arg(n, id);
+                return false;
+            }
+        }
+        return true;
+    };
+
+    if (n == QLatin1String("design") || n == QLatin1String("pause")
+        || n == QLatin1String("ontop")) {
+        if (!needArgs(1, "on|off"))
+            return false;
+        if (!isOnOff(a.at(0)))
+            return fail(QStringLiteral("'%1' is neither on nor off").arg(a.at(0)));
+    } else if (n == QLatin1String("tool")) {
+        if (!needArgs(1, "select|marquee|zoom|picker"))
+            return false;
+        const QStringList tools{QStringLiteral("select"), QStringLiteral("marquee"),
+                                QStringLiteral("zoom"), QStringLiteral("picker")};
+        if (!tools.contains(a.at(0)))
+            return fail(QStringLiteral("unknown tool '%1' (select, marquee, zoom or picker)")
+                                .arg(a.at(0)));
+    } else if (n == QLatin1String("select")) {
+        if (!checkIds(a))
+            return false;
+    } else if (n == QLatin1String("speed")) {
+        if (!needArgs(1, "FACTOR"))
+            return false;
+        bool ok = false;
+        const double f = a.at(0).toDouble(&ok);
+        if (!ok || !std::isfinite(f) || f < 0)
+            return fail(QStringLiteral("'%1' is not a speed factor (a number, 0 or more)")
+                                .arg(a.at(0)));
+    } else if (n == QLatin1String("reload") || n == QLatin1String("clear-cache")
+               || n == QLatin1String("tree")) {
+        if (!needArgs(0, ""))
+            return false;
+        if (n == QLatin1String("tree"))
+            c.kind = Tree;
+    } else if (n == QLatin1String("create")) {
+        if (a.size() < 2)
+            return fail(QStringLiteral("expected 'create PARENT QML [--import LINE]... "
+                                       "[--file NAME]'"));
+        if (!checkIds({a.at(0)}))
+            return false;
+        for (int i = 2; i < a.size(); i += 2) {
+            if (a.at(i) != QLatin1String("--import") && a.at(i) != QLatin1String("--file"))
+                return fail(QStringLiteral("unexpected '%1' (--import LINE or --file NAME)")
+                                    .arg(a.at(i)));
+            if (i + 1 >= a.size())
+                return fail(QStringLiteral("%1 needs a value").arg(a.at(i)));
+        }
+    } else if (n == QLatin1String("move")) {
+        if (!needArgs(2, "ID PARENT") || !checkIds(a))
+            return false;
+    } else if (n == QLatin1String("destroy")) {
+        if (!needArgs(1, "ID") || !checkIds(a))
+            return false;
+    } else if (n == QLatin1String("context")) {
+        if (!needArgs(1, "INDEX"))
+            return false;
+        bool ok = false;
+        a.at(0).toInt(&ok);
+        if (!ok)
+            return fail(QStringLiteral("'%1' is not a context index").arg(a.at(0)));
+    } else if (n == QLatin1String("ids")) {
+        for (const QString &pair : a) {
+            const int eq = pair.indexOf(QLatin1Char('='));
+            if (eq <= 0 || !isId(pair.left(eq)) || pair.left(eq).startsWith(QLatin1Char('@')))
+                return fail(QStringLiteral("'%1' is not ID=NAME").arg(pair));
+        }
+    } else if (n == QLatin1String("watch")) {
+        c.kind = Watch;
+        if (a.size() > 1)
+            return fail(QStringLiteral("expected 'watch [SECONDS]'"));
+        if (a.size() == 1) {
+            bool ok = false;
+            c.seconds = a.at(0).toDouble(&ok);
+            if (!ok || !std::isfinite(c.seconds) || c.seconds < 0)
+                return fail(QStringLiteral("'%1' is not a number of seconds").arg(a.at(0)));
+        }
+    } else if (n == QLatin1String("wait")) {
+        c.kind = Wait;
+        if (a.isEmpty() || a.size() > 2)
+            return fail(QStringLiteral("expected 'wait KIND [SECONDS]'"));
+        const QMetaObject &mo = ObserverProtocol::staticMetaObject;
+        const QMetaEnum e = mo.enumerator(mo.indexOfEnumerator("Message"));
+        bool ok = false;
+        c.waitKind = e.keyToValue(a.at(0).toLatin1().constData(), &ok);
+        if (!ok)
+            return fail(QStringLiteral("unknown message kind '%1'").arg(a.at(0)));
+        if (a.size() == 2) {
+            c.seconds = a.at(1).toDouble(&ok);
+            if (!ok || !std::isfinite(c.seconds) || c.seconds < 0)
+                return fail(QStringLiteral("'%1' is not a number of seconds").arg(a.at(1)));
+        }
+    } else {
+        *error = QStringLiteral("unknown command '%1' (see observerctl --help)").arg(n);
+        return false;
+    }
+    *out = c;
+    return true;
+}
+
+bool ClientCommand::parseScript(const QString &text, const QString &fileName,
+                                QList<ClientCommand> *out, QString *error)
+{
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    for (int i = 0; i < lines.size(); ++i) {
+        const QString line = lines.at(i).trimmed();
+        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
+            continue;
+        const QString where = QStringLiteral("%1:%2").arg(fileName).arg(i + 1);
+        QStringList words;
+        QString why;
+        ClientCommand c;
+        if (!splitLine(line, &words, &why) || !parse(words, &c, &why)) {
+            *error = QStringLiteral("%1: %2").arg(where, why);
+            return false;
+        }
+        c.origin = where;
+        *out << c;
+    }
+    return true;
+}
+
+QString ClientCommand::help()
+{
+    return QStringLiteral(
+            "Usage: observerctl [--host H] [--port P] [--json] [--timeout S] COMMAND [ARGS...]\n"
+            "       observerctl [options] script FILE|-\n"
+            "\n"
+            "Talks to the observer of a QML program started with -qmljsdebugger=port:P and prints\n"
+            "every message the observer sends, decoded (or as one JSON object a line).\n"
+            "\n"
+            "Options:\n"
+            "  --host H       host of the debug server (default 127.0.0.1)\n"
+            "  --port P       port of the debug server (default 3768)\n"
+            "  --json         print messages and the tree as JSON, one object a line\n"
+            "  --timeout S    give up on connecting and on each wait after S seconds (default 10)\n"
+            "  -h, --help     show this text\n"
+            "\n"
+            "Commands (ID is a debug id from 'tree', or @qmlId):\n"
+            "  design on|off              switch design mode\n"
+            "  tool select|marquee|zoom|picker\n"
+            "                             choose the tool\n"
+            "  select ID...               select objects (nothing: clear the selection)\n"
+            "  speed F                    animation slow-down factor (1 normal, 4 four times slower)\n"
+            "  pause on|off               pause animations\n"
+            "  ontop on|off               keep the application window on top\n"
+            "  reload                     ask the application to reload its scene\n"
+            "  clear-cache                clear the engine's component cache\n"
+            "  create PARENT QML [--import LINE]... [--file NAME]\n"
+            "                             create an object from QML text under PARENT (without\n"
+            "                             --import, 'import QtQuick 1.1' is used)\n"
+            "  move ID PARENT             give an object a new parent\n"
+            "  destroy ID                 destroy an object\n"
+            "  context INDEX              step back to that entry of the context path\n"
+            "  ids ID=NAME...             tell the observer the QML ids of objects\n"
+            "  tree                       print the object tree: debug id, type, QML id, name\n"
+            "  watch [SECONDS]            print incoming messages (until interrupted)\n"
+            "  wait KIND [SECONDS]        (scripts) wait for a message of that kind\n"
+            "  script FILE|-              run commands from a file or standard input, one a line;\n"
+            "                             blank lines and lines starting with # are skipped\n"
+            "\n"
+            "The debug port lets a client run QML code in the application: never expose it.\n");
+}

@@ -1,0 +1,39 @@
+#ifndef CLIENTCOMMAND_H
+#define CLIENTCOMMAND_H
+
+#include <QtCore/qbytearray.h>
+#include <QtCore/qlist.h>
+#include <QtCore/qstring.h>
+#include <QtCore/qstringlist.h>
+
+// One command of observerctl, checked for its form before any connection is made.
+struct ClientCommand
+{
+    enum Kind {
+        Send, // a message to the observer (message holds it; ids may still need resolving)
+        Tree, // print the object tree
+        Watch, // print incoming messages for seconds (forever when negative)
+        Wait // wait for an incoming message of waitKind
+    };
+
+    Kind kind = Send;
+    QString name; // the command word, for messages
+    QStringList args; // the words after it
+    QString origin; // "script.txt:3" or empty for the command line
+    int waitKind = -1;
+    double seconds = -1;
+
+    // Splits a line the way a shell would: words, "double" or 'single' quotes, backslash escapes.
+    static bool splitLine(const QString &line, QStringList *words, QString *error);
+
+    // Checks one command's form; false with a one-line reason.
+    static bool parse(const QStringList &words, ClientCommand *out, QString *error);
+
+    // Parses a whole script: one command a line, blank lines and # comments skipped.
+    static bool parseScript(const QString &text, const QString &fileName,
+                            QList<ClientCommand> *out, QString *error);
+
+    static QString help();
+};
+
+#endif // CLIENTCOMMAND_H

@@ -1,0 +1,20 @@
+#ifndef OBSERVERCLIENT_H
+#define OBSERVERCLIENT_H
+
+#include <private/qqmldebugclient_p.h>
+
+// The client end of the observer's debug service.
+class ObserverClient : public QQmlDebugClient
+{
+    Q_OBJECT
+public:
+    explicit ObserverClient(QQmlDebugConnection *connection);
+
+Q_SIGNALS:
+    void received(const QByteArray &message);
+
+private:
+    void messageReceived(const QByteArray &message) override;
+};
+
+#endif // OBSERVERCLIENT_H
