@@ -1,0 +1,156 @@
+#include "qdeclarativepluginloader.h"
+#include "qdeclarativeelfsectionreader.h"
+#include "qdeclarativepluginloader_p.h"
+
+#include <QtCore/qfile.h>
+#include <QtCore/qfileinfo.h>
+
+#include <dlfcn.h>
+
+namespace {
+
+const char sectionName[] = ".qtplugin";
+const char queryFunction[] = "qt_plugin_query_verification_data";
+const char instanceFunction[] = "qt_plugin_instance";
+
+// Whether the dynamic linker already has this file mapped (by us or anyone else).
+bool isMapped(const QString &path)
+{
+    void *handle = dlopen(QFile::encodeName(path).constData(), RTLD_LAZY | RTLD_NOLOAD);
+    if (!handle)
+        return false;
+    dlclose(handle);
+    return true;
+}
+
+} // namespace
+
+QDeclarativePluginLoaderPrivate::QDeclarativePluginLoaderPrivate(const QString &fileName)
+    : fileName(fileName)
+{
+}
+
+bool QDeclarativePluginLoaderPrivate::refuse(const QString &reason)
+{
+    errorString = tr("Cannot load plugin \"%1\": %2").arg(fileName, reason);
+    if (library.isLoaded())
+        library.unload();
+    return false;
+}
+
+bool QDeclarativePluginLoaderPrivate::load()
+{
+    freshInstance = false;
+    if (instance)
+        return true;
+    errorString.clear();
+
+    const QFileInfo info(fileName);
+    if (!info.exists())
+        return refuse(tr("the file does not exist"));
+    if (!info.isFile())
+        return refuse(tr("it is not a shared library (not a regular file)"));
+
+    // Everything we can vet is vetted from the file first: loading runs the library's static
+    // constructors, which a plugin built against another Qt must never get to do.
+    QByteArray sectionText;
+    QString why;
+    switch (QDeclarativeElfSectionReader::readSection(info.absoluteFilePath(), sectionName,
+                                                      &sectionText, &why)) {
+    case QDeclarativeElfSectionReader::Found:
+        break;
+    case QDeclarativeElfSectionReader::NoSection:
+        return refuse(tr("it has no verification data (%1)").arg(why));
+    case QDeclarativeElfSectionReader::NotElf:
+        return refuse(tr("it is not a shared library (%1)").arg(why));
+    case QDeclarativeElfSectionReader::Malformed:
+        return refuse(tr("it is not a shared library (malformed ELF file: %1)").arg(why));
+    case QDeclarativeElfSectionReader::Unreadable:
+        return refuse(tr("the file cannot be read (%1)").arg(why));
+    }
+    QDeclarativePluginVerification verification;
+    if (!QDeclarativePluginVerification::parse(sectionText, &verification, &why))
+        return refuse(tr("its verification data is malformed (%1)").arg(why));
+    if (!verification.isCompatible(&why))
+        return refuse(why);
+
+    const QString path = info.absoluteFilePath();
+    loadedElsewhere = isMapped(path);
+    library.setFileName(path);
+    // Bind every symbol now: a missing one is then a refusal here instead of an abort at the
+    // first call into the plugin.
+    library.setLoadHints(QLibrary::ResolveAllSymbolsHint);
+    if (!library.load())
+        return refuse(tr("it is not a loadable shared library (%1)").arg(library.errorString()));
+
+    using QueryFunction = const char *(*)();
+    using InstanceFunction = QObject *(*)();
+    const auto query = reinterpret_cast<QueryFunction>(library.resolve(queryFunction));
+    if (!query)
+        return refuse(tr("it does not export %1").arg(QLatin1String(queryFunction)));
+    const char *text = query();
+    if (!text)
+        return refuse(tr("%1 returned no text").arg(QLatin1String(queryFunction)));
+    if (sectionText != QByteArray(text))
+        return refuse(tr("the text of %1 differs from its \"%2\" section")
+                          .arg(QLatin1String(queryFunction), QLatin1String(sectionName)));
+
+    const auto create = reinterpret_cast<InstanceFunction>(library.resolve(instanceFunction));
+    if (!create)
+        return refuse(tr("it does not export %1").arg(QLatin1String(instanceFunction)));
+    QObject *object = create();
+    if (!object)
+        return refuse(tr("%1 returned no object").arg(QLatin1String(instanceFunction)));
+    instance = object;
+    freshInstance = !loadedElsewhere;
+    return true;
+}
+
+QDeclarativePluginLoader::QDeclarativePluginLoader(const QString &fileName)
+    : d(new QDeclarativePluginLoaderPrivate(fileName))
+{
+}
+
+// The library is deliberately not unloaded here: an instance that exists may be in use.
+QDeclarativePluginLoader::~QDeclarativePluginLoader() = default;
+
+QString QDeclarativePluginLoader::fileName() const
+{
+    return d->fileName;
+}
+
+bool QDeclarativePluginLoader::load()
+{
+    return d->load();
+}
+
+QObject *QDeclarativePluginLoader::instance() const
+{
+    return d->instance.data();
+}
+
+QString QDeclarativePluginLoader::errorString() const
+{
+    return d->errorString;
+}
+
+void QDeclarativePluginLoader::setNotImplementing(const char *interfaceName)
+{
+    QObject *object = d->instance.data();
+    const QString className =
+        object ? QString::fromLatin1(object->metaObject()->className()) : QString();
+    const QString reason =
+        QDeclarativePluginLoaderPrivate::tr("its instance (%1) does not implement %2")
+            .arg(className, QLatin1String(interfaceName));
+    if (!d->freshInstance) {
+        // Someone else may hold this instance: report, but neither delete nor unload it.
+        d->errorString = QDeclarativePluginLoaderPrivate::tr("Cannot load plugin \"%1\": %2")
+                             .arg(d->fileName, reason);
+        return;
+    }
+    // Ours alone: the object must go before the code that implements it is unmapped.
+    d->instance.clear();
+    delete object;
+    d->freshInstance = false;
+    d->refuse(reason);
+}
