@@ -1,0 +1,95 @@
+#ifndef QDECLARATIVEABSTRACTANIMATION_H
+#define QDECLARATIVEABSTRACTANIMATION_H
+
+#include "declarativehost_global.h"
+
+#include <QtCore/qobject.h>
+#include <QtCore/qpointer.h>
+#include <QtQml/qqmlparserstatus.h>
+#include <QtQml/qqmlproperty.h>
+#include <QtQml/qqmlpropertyvaluesource.h>
+
+QT_BEGIN_NAMESPACE
+class QAbstractAnimation;
+QT_END_NAMESPACE
+
+class QDeclarativeAnimationGroup;
+
+// The base of the QML animations: a Qt animation (driven by Qt's unified animation timer, so the
+// slow-down factor applies) plus the running/paused/loops state QML sees.
+//
+// `running: true` written during creation takes effect once the component is complete. An
+// animation inside a Sequential/ParallelAnimation is driven by its group and cannot be started
+// on its own. Used as a property value source (`NumberAnimation on x { ... }`) it animates that
+// property and starts by itself.
+class DECLARATIVEHOST_EXPORT QDeclarativeAbstractAnimation : public QObject,
+                                                             public QQmlParserStatus,
+                                                             public QQmlPropertyValueSource
+{
+    Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus QQmlPropertyValueSource)
+    Q_PROPERTY(bool running READ isRunning WRITE setRunning NOTIFY runningChanged)
+    Q_PROPERTY(bool paused READ isPaused WRITE setPaused NOTIFY pausedChanged)
+    Q_PROPERTY(int loops READ loops WRITE setLoops NOTIFY loopCountChanged)
+public:
+    enum Loops { Infinite = -1 };
+    Q_ENUM(Loops)
+
+    ~QDeclarativeAbstractAnimation() override;
+
+    bool isRunning() const;
+    void setRunning(bool running);
+    bool isPaused() const;
+    void setPaused(bool paused);
+    int loops() const;
+    // Any negative count means for ever.
+    void setLoops(int loops);
+
+    QDeclarativeAnimationGroup *group() const;
+    // The Qt animation doing the work; owned by this object (or, inside a group, by the group's).
+    QAbstractAnimation *qtAnimation() const;
+
+public Q_SLOTS:
+    void start();
+    void stop();
+    void pause();
+    void resume();
+    void restart();
+    // Jumps to the end, leaving the animated properties at their final values.
+    void complete();
+
+Q_SIGNALS:
+    void started();
+    void completed();
+    void runningChanged(bool running);
+    void pausedChanged(bool paused);
+    void loopCountChanged(int loops);
+
+protected:
+    explicit QDeclarativeAbstractAnimation(QObject *parent = nullptr);
+    // Called once by each subclass constructor with the animation it drives.
+    void setQtAnimation(QAbstractAnimation *animation);
+    // The property named by `Animation on property`, invalid otherwise.
+    QQmlProperty defaultProperty() const;
+
+    void classBegin() override;
+    void componentComplete() override;
+    void setTarget(const QQmlProperty &property) override;
+
+private:
+    friend class QDeclarativeAnimationGroup;
+    void setGroup(QDeclarativeAnimationGroup *group);
+    void onStateChanged();
+
+    Q_DISABLE_COPY(QDeclarativeAbstractAnimation)
+    QPointer<QAbstractAnimation> m_animation;
+    QDeclarativeAnimationGroup *m_group = nullptr;
+    QQmlProperty m_defaultProperty;
+    int m_loops = 1;
+    bool m_running = false;
+    bool m_paused = false;
+    bool m_componentComplete = true;
+    bool m_startWhenComplete = false;
+};
+
+#endif // QDECLARATIVEABSTRACTANIMATION_H

@@ -1,0 +1,86 @@
+#ifndef QDECLARATIVEMOUSEAREA_H
+#define QDECLARATIVEMOUSEAREA_H
+
+#include "qdeclarativeitem.h"
+
+class QDeclarativeMouseEvent;
+
+// An invisible item that handles the mouse over its rectangle.
+//
+// A press with one of the accepted buttons makes the area `pressed` until the release; a release
+// inside the area is a click. With hoverEnabled the area also follows the pointer without a
+// button held. A disabled area lets every event through to the items below it (unlike a
+// disabled graphics item, which would swallow them).
+class DECLARATIVEHOST_EXPORT QDeclarativeMouseArea : public QDeclarativeItem
+{
+    Q_OBJECT
+    Q_PROPERTY(qreal mouseX READ mouseX NOTIFY mousePositionChanged)
+    Q_PROPERTY(qreal mouseY READ mouseY NOTIFY mousePositionChanged)
+    Q_PROPERTY(bool containsMouse READ hovered NOTIFY hoveredChanged)
+    Q_PROPERTY(bool pressed READ pressed NOTIFY pressedChanged)
+    Q_PROPERTY(bool enabled READ isEnabled WRITE setEnabled NOTIFY enabledChanged)
+    Q_PROPERTY(Qt::MouseButtons pressedButtons READ pressedButtons NOTIFY pressedChanged)
+    Q_PROPERTY(Qt::MouseButtons acceptedButtons READ acceptedButtons WRITE setAcceptedButtons NOTIFY
+                   acceptedButtonsChanged)
+    Q_PROPERTY(bool hoverEnabled READ hoverEnabled WRITE setHoverEnabled NOTIFY hoverEnabledChanged)
+public:
+    explicit QDeclarativeMouseArea(QDeclarativeItem *parent = nullptr);
+    ~QDeclarativeMouseArea() override;
+
+    qreal mouseX() const { return m_lastPos.x(); }
+    qreal mouseY() const { return m_lastPos.y(); }
+    bool hovered() const { return m_hovered; }
+    bool pressed() const { return m_pressed; }
+    Qt::MouseButtons pressedButtons() const { return m_pressedButtons; }
+
+    // The area's own enabled state; it hides QGraphicsItem's on purpose (see the class comment).
+    bool isEnabled() const { return m_enabled; }
+    void setEnabled(bool enabled);
+    Qt::MouseButtons acceptedButtons() const { return m_acceptedButtons; }
+    void setAcceptedButtons(Qt::MouseButtons buttons);
+    bool hoverEnabled() const { return m_hoverEnabled; }
+    void setHoverEnabled(bool enabled);
+
+Q_SIGNALS:
+    void hoveredChanged();
+    void pressedChanged();
+    void acceptedButtonsChanged();
+    void hoverEnabledChanged();
+    void mousePositionChanged();
+    void positionChanged(QDeclarativeMouseEvent *mouse);
+    void pressed(QDeclarativeMouseEvent *mouse);
+    void released(QDeclarativeMouseEvent *mouse);
+    void clicked(QDeclarativeMouseEvent *mouse);
+    void doubleClicked(QDeclarativeMouseEvent *mouse);
+    void entered();
+    void exited();
+    void canceled();
+
+protected:
+    void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
+    void mouseMoveEvent(QGraphicsSceneMouseEvent *event) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override;
+    void mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event) override;
+    void hoverEnterEvent(QGraphicsSceneHoverEvent *event) override;
+    void hoverMoveEvent(QGraphicsSceneHoverEvent *event) override;
+    void hoverLeaveEvent(QGraphicsSceneHoverEvent *event) override;
+    bool sceneEvent(QEvent *event) override;
+
+private:
+    void setHovered(bool hovered);
+    void setLastPos(const QPointF &pos);
+    void updateAcceptance();
+    // Ends a press without a release (the grab was lost, the area was disabled).
+    void cancelPress();
+
+    Q_DISABLE_COPY(QDeclarativeMouseArea)
+    QPointF m_lastPos;
+    Qt::MouseButtons m_acceptedButtons = Qt::LeftButton;
+    Qt::MouseButtons m_pressedButtons;
+    bool m_enabled = true;
+    bool m_hoverEnabled = false;
+    bool m_hovered = false;
+    bool m_pressed = false;
+};
+
+#endif // QDECLARATIVEMOUSEAREA_H

@@ -1,0 +1,10 @@
+#include "qdeclarativesequentialanimation.h"
+
+#include <QtCore/qsequentialanimationgroup.h>
+
+QDeclarativeSequentialAnimation::QDeclarativeSequentialAnimation(QObject *parent)
+    : QDeclarativeAnimationGroup(new QSequentialAnimationGroup, parent)
+{
+}
+
+QDeclarativeSequentialAnimation::~QDeclarativeSequentialAnimation() = default;
