@@ -1,0 +1,67 @@
+#include "qdeclarativeobserverservicebackend_p.h"
+
+#include "qdeclarativedebugclientwatcher_p.h"
+#include "qdeclarativeobserverservice.h"
+
+#include <QtCore/qcoreapplication.h>
+#include <private/qqmldebugconnector_p.h>
+
+QDeclarativeObserverServiceBackend::QDeclarativeObserverServiceBackend(
+    QDeclarativeObserverService *service)
+    : QQmlDebugService(QDeclarativeObserverService::serviceName(), 1), m_service(service)
+{
+    // The base constructor registers the service when a connector exists (and warns when the
+    // name is taken already).
+    QQmlDebugConnector *connector = QQmlDebugConnector::instance();
+    m_registered = connector && connector->service(name()) == this;
+    if (m_registered) {
+        m_watcher = new QDeclarativeDebugClientWatcher(connector);
+        connect(m_watcher, &QDeclarativeDebugClientWatcher::connectionClosed, this,
+                &QDeclarativeObserverServiceBackend::clientConnectionClosed, Qt::DirectConnection);
+    }
+}
+
+QDeclarativeObserverServiceBackend::~QDeclarativeObserverServiceBackend()
+{
+    if (m_watcher) {
+        disconnect(m_watcher, nullptr, this, nullptr);
+        m_watcher->deleteLater();
+    }
+    if (m_registered) {
+        if (QQmlDebugConnector *connector = QQmlDebugConnector::instance())
+            connector->removeService(name());
+    }
+}
+
+void QDeclarativeObserverServiceBackend::sendToClient(const QByteArray &message)
+{
+    Q_EMIT messageToClient(name(), message);
+}
+
+void QDeclarativeObserverServiceBackend::stateChanged(State newState)
+{
+    // Server thread. Nothing is delivered once the application is going away.
+    if (!m_service || QCoreApplication::closingDown())
+        return;
+    QMetaObject::invokeMethod(m_service, "_q_clientStateChanged", Qt::QueuedConnection,
+                              Q_ARG(bool, newState == Enabled));
+}
+
+void QDeclarativeObserverServiceBackend::messageReceived(const QByteArray &message)
+{
+    if (!m_service || QCoreApplication::closingDown())
+        return;
+    QMetaObject::invokeMethod(m_service, "_q_messageFromClient", Qt::QueuedConnection,
+                              Q_ARG(QByteArray, message));
+}
+
+void QDeclarativeObserverServiceBackend::clientConnectionClosed()
+{
+    // The same steps the server takes when a client stops listing the service; the next
+    // client's hello then enables it again.
+    if (state() != Enabled)
+        return;
+    stateAboutToBeChanged(Unavailable);
+    setState(Unavailable);
+    stateChanged(Unavailable);
+}
