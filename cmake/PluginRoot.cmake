@@ -44,3 +44,37 @@ function(observer_make_plugin_root root)
 endfunction()
 
 observer_make_plugin_root("${OBSERVER_PLUGIN_ROOT}")
+
+# The install tree gets the same root beside the installed libdeclarativehost.so. The links are
+# made at install time (DESTDIR honoured); dietlibc's diet front end is shipped beside the plugin.
+set(OBSERVER_INSTALL_PLUGIN_ROOT "${CMAKE_INSTALL_LIBDIR}/${OBSERVER_PLUGIN_ROOT_NAME}")
+install(CODE "
+    set(QT_PLUGIN_DIR \"${QT_PLUGIN_DIR}\")
+    set(OBSERVER_QT_PLUGIN_FOLDERS \"${OBSERVER_QT_PLUGIN_FOLDERS}\")
+    set(OBSERVER_QT_DEBUG_PLUGINS \"${OBSERVER_QT_DEBUG_PLUGINS}\")
+    set(_root \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${OBSERVER_INSTALL_PLUGIN_ROOT}\")
+    message(STATUS \"Plugin root: \${_root}\")
+    file(MAKE_DIRECTORY \"\${_root}/qmltooling\")
+    foreach(_f IN LISTS OBSERVER_QT_PLUGIN_FOLDERS)
+        if(NOT EXISTS \"\${_root}/\${_f}\")
+            file(CREATE_LINK \"\${QT_PLUGIN_DIR}/\${_f}\" \"\${_root}/\${_f}\" SYMBOLIC)
+        endif()
+    endforeach()
+    foreach(_p IN LISTS OBSERVER_QT_DEBUG_PLUGINS)
+        if(NOT EXISTS \"\${_root}/qmltooling/lib\${_p}.so\")
+            file(CREATE_LINK \"\${QT_PLUGIN_DIR}/qmltooling/lib\${_p}.so\"
+                 \"\${_root}/qmltooling/lib\${_p}.so\" SYMBOLIC)
+        endif()
+    endforeach()
+")
+
+find_program(OBSERVER_DIET diet PATHS /usr/bin /usr/lib/diet/bin NO_DEFAULT_PATH)
+if(OBSERVER_DIET)
+    # /usr/bin/diet is a chain of links: ship the program itself.
+    file(REAL_PATH ${OBSERVER_DIET} _diet_program)
+    install(PROGRAMS ${_diet_program} DESTINATION ${OBSERVER_INSTALL_PLUGIN_ROOT}/qmltooling
+            RENAME diet)
+else()
+    message(WARNING "dietlibc's diet front end was not found (install dietlibc-dev); "
+                    "the install tree will lack it")
+endif()
