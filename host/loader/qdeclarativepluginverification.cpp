@@ -110,7 +110,8 @@ bool QDeclarativePluginVerification::isCompatible(QString *reason) const
     int minor = 0;
     int patch = 0;
     if (!splitVersion(version, &major, &minor, &patch))
-        return fail(translate("its Qt version \"%1\" is not a version number").arg(version));
+        return fail(
+            translate("its Qt version \"%1\" is not of the form major.minor.patch").arg(version));
     if (major != OBSERVER_QT_VERSION_MAJOR)
         return fail(
             translate("it was built for Qt %1, another major version than this host's Qt %2")
