@@ -213,16 +213,16 @@ void tst_EndToEnd::engineDebuggerIdsReachTheObserver()
             boxId = child.debugId;
     }
     QVERIFY(boxId != -1);
-    const QString boxHex = QStringLiteral("%1").arg(quint32(boxId), 8, 16, QLatin1Char('0'));
+    const QByteArray boxHex = QByteArray::number(quint32(boxId), 16).rightJustified(8, '0');
 
     // Selected by that id from the client (no echo), then destroyed by it: the observer reports
     // the selection that remains, which proves it found the same object.
     int before = observer.received.size();
     observer.sendMessage(QByteArray::fromHex("0000000f01"));
     QTRY_VERIFY_WITH_TIMEOUT(observer.receivedHex(before).contains(rootPath), 10000);
-    observer.sendMessage(QByteArray::fromHex(("0000000e00000001" + boxHex).toLatin1()));
+    observer.sendMessage(QByteArray::fromHex(QByteArray("0000000e00000001") + boxHex));
     before = observer.received.size();
-    observer.sendMessage(QByteArray::fromHex(("00000007" + boxHex).toLatin1()));
+    observer.sendMessage(QByteArray::fromHex(QByteArray("00000007") + boxHex));
     QTRY_VERIFY_WITH_TIMEOUT(
         observer.receivedHex(before).contains(QStringLiteral("0000000600000000")), 10000);
 }

@@ -232,7 +232,7 @@ void tst_ObserverProtocol::wire_data()
     Row()
         .call([](T &t) { t.observer->setAnimationSpeed(2.0); })
         .out("00000000 4000000000000000")
-        .then([](T &t) { QCOMPARE(QDeclarativeDebugHelper::animationSlowDownFactor(), 2.0); })
+        .then([](T &) { QCOMPARE(QDeclarativeDebugHelper::animationSlowDownFactor(), 2.0); })
         .add("AnimationSpeedChanged");
     Row()
         .call([](T &t) { t.observer->setAnimationSpeed(0.1); })
