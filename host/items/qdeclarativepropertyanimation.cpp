@@ -98,7 +98,7 @@ void QDeclarativePropertyAnimation::setFrom(const QVariant &from)
     if (m_from == from && m_from.isValid())
         return;
     m_from = from;
-    Q_EMIT fromChanged(from);
+    Q_EMIT fromChanged();
 }
 
 QVariant QDeclarativePropertyAnimation::to() const
@@ -111,5 +111,5 @@ void QDeclarativePropertyAnimation::setTo(const QVariant &to)
     if (m_to == to && m_to.isValid())
         return;
     m_to = to;
-    Q_EMIT toChanged(to);
+    Q_EMIT toChanged();
 }

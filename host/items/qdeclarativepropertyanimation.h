@@ -40,8 +40,8 @@ Q_SIGNALS:
     void targetChanged();
     void propertyChanged();
     void durationChanged(int duration);
-    void fromChanged(const QVariant &from);
-    void toChanged(const QVariant &to);
+    void fromChanged();
+    void toChanged();
 
 protected:
     void setInterpolationType(int type);

@@ -40,4 +40,6 @@ target_sources(declarativehost PRIVATE
     items/qdeclarativesequentialanimation.cpp
     items/qdeclarativesequentialanimation.h
     items/qdeclarativetext.cpp
-    items/qdeclarativetext.h)
+    items/qdeclarativetext.h
+    items/qdeclarativevaluetypeprovider.cpp
+    items/qdeclarativevaluetypeprovider_p.h)
