@@ -117,9 +117,9 @@ void QDeclarativeViewPrivate::_q_updateSize()
         if (newSize.isValid() && newSize != q->size())
             q->resize(newSize);
     } else if (declarativeRoot) {
-        declarativeRoot->setSize(q->viewport()->size());
+        declarativeRoot->setSize(q->contentsRect().size());
     } else if (root->isWidget()) {
-        static_cast<QGraphicsWidget *>(root.data())->resize(q->viewport()->size());
+        static_cast<QGraphicsWidget *>(root.data())->resize(q->contentsRect().size());
     }
     updateSceneRect();
     q->updateGeometry();
@@ -132,7 +132,7 @@ void QDeclarativeViewPrivate::updateSceneRect()
     if (root)
         q->setSceneRect(QRectF(QPointF(0, 0), rootSize()));
     else
-        q->setSceneRect(QRectF(QPointF(0, 0), q->viewport()->size()));
+        q->setSceneRect(QRectF(QPointF(0, 0), q->contentsRect().size()));
 }
 
 QDeclarativeView::QDeclarativeView(QWidget *parent)
