@@ -171,7 +171,7 @@ void tst_QmlHost::debugServerListensOnLoopbackOnly()
     auto listeningAddresses = [&] {
         QStringList found;
         for (const char *table : {"/proc/net/tcp", "/proc/net/tcp6"}) {
-            QFile f(QLatin1String(table));
+            QFile f{QString::fromLatin1(table)};
             if (!f.open(QIODevice::ReadOnly))
                 continue;
             const QList<QByteArray> lines = f.readAll().split('\n');
