@@ -57,9 +57,17 @@ QString observerPluginPath()
     return pluginRoot() + QLatin1String("/qmltooling/libobserverplugin.so");
 }
 
-void prepareApplication()
+void restrictLibraryPaths()
 {
     QCoreApplication::setLibraryPaths({pluginRoot()});
+}
+
+void prepareApplication()
+{
+    restrictLibraryPaths();
+    // The application object adds its own folder to the paths set before it existed; set them
+    // again once it has, before it loads its platform plugin.
+    qAddPreRoutine(restrictLibraryPaths);
     // Debugging must be on before any engine exists; nothing listens until a server is started.
     static QQmlDebuggingEnabler enabler(false);
 }
@@ -71,6 +79,8 @@ bool DebuggerOptions::parse(const QString &value, QString *error)
     const QStringList parts = value.split(QLatin1Char(','));
     for (int i = 0; i < parts.size() && reason.isEmpty(); ++i) {
         const QString &part = parts.at(i);
+        if (part.isEmpty())
+            continue;
         if (part.startsWith(QLatin1String("port:"))) {
             const QString number = part.mid(5);
             bool ok = false;
@@ -97,8 +107,7 @@ bool DebuggerOptions::parse(const QString &value, QString *error)
             parsed.services = services;
             break;
         } else {
-            const QString key = part.section(QLatin1Char(':'), 0, 0);
-            reason = key.isEmpty() ? tr("empty entry") : tr("unknown key '%1'").arg(key);
+            reason = tr("unknown key '%1'").arg(part.section(QLatin1Char(':'), 0, 0));
         }
     }
     if (reason.isEmpty() && parsed.port < 0)

@@ -1,0 +1,55 @@
+#include "debugtestclient.h"
+
+#include <QtGui/qcolor.h>
+#include <QtNetwork/qhostaddress.h>
+#include <QtNetwork/qtcpserver.h>
+#include <QtTest/qsignalspy.h>
+#include <QtTest/qtest.h>
+
+DebugTestClient::DebugTestClient(const QString &service, QQmlDebugConnection *connection)
+    : QQmlDebugClient(service, connection)
+{
+}
+
+void DebugTestClient::messageReceived(const QByteArray &message)
+{
+    received.append(message);
+    Q_EMIT messageArrived(message);
+}
+
+DebugTestConnection::DebugTestConnection(const QString &service)
+    : m_connection(new QQmlDebugConnection),
+      m_client(new DebugTestClient(service, m_connection.data()))
+{
+    // The client library decodes QColor and friends only when QtGui is really linked in.
+    QColor anchor(Qt::red);
+    Q_UNUSED(anchor);
+}
+
+// The client goes with its connection, without telling the server it is leaving: a client that
+// goes away usually just closes its socket.
+DebugTestConnection::~DebugTestConnection() = default;
+
+bool DebugTestConnection::connectTo(quint16 port)
+{
+    QSignalSpy connected(m_connection.data(), &QQmlDebugConnection::connected);
+    QSignalSpy failed(m_connection.data(), &QQmlDebugConnection::socketError);
+    m_connection->connectToHost(QStringLiteral("127.0.0.1"), port);
+    // connected() comes with the server's hello; a refused connection fails at once.
+    const bool answered =
+        QTest::qWaitFor([&] { return !connected.isEmpty() || !failed.isEmpty(); }, 10000);
+    return answered && !connected.isEmpty() && m_connection->isConnected();
+}
+
+void DebugTestConnection::close()
+{
+    m_connection->close();
+}
+
+quint16 freeLoopbackPort()
+{
+    QTcpServer probe;
+    if (!probe.listen(QHostAddress::LocalHost, 0))
+        return 0;
+    return probe.serverPort();
+}

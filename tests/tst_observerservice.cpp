@@ -1,0 +1,326 @@
+#include "common/debugtestclient.h"
+#include "qdeclarativehostenvironment.h"
+#include "qdeclarativeobserverservice.h"
+#include "qdeclarativeview.h"
+#include "testmain.h"
+
+#include <QtCore/qpointer.h>
+#include <QtCore/qthread.h>
+#include <QtTest/qsignalspy.h>
+#include <QtTest/qtest.h>
+
+#include <memory>
+
+namespace {
+
+struct CapturedMessage
+{
+    QtMsgType type;
+    QString text;
+};
+
+QList<CapturedMessage> *s_captured = nullptr;
+
+void captureMessage(QtMsgType type, const QMessageLogContext &, const QString &text)
+{
+    if (s_captured)
+        s_captured->append({type, text});
+}
+
+// Keeps every message written while it exists, and lets none through to the test log.
+class MessageCapture
+{
+public:
+    MessageCapture() : m_previous(qInstallMessageHandler(captureMessage))
+    {
+        s_captured = &messages;
+    }
+    ~MessageCapture()
+    {
+        qInstallMessageHandler(m_previous);
+        s_captured = nullptr;
+    }
+    QList<CapturedMessage> messages;
+
+private:
+    QtMessageHandler m_previous;
+};
+
+int counter(QObject *plugin, const char *name)
+{
+    return plugin ? plugin->property(name).toInt() : -1;
+}
+
+} // namespace
+
+class tst_ObserverService : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void cleanup();
+
+    void injectedMessageArrivesAsGotMessage();
+    void sentMessageIsCaptured();
+    void viewsAreListedWhileTheyLive();
+
+    void clientMessageArrivesOnGuiThread();
+    void clientReceivesWhatIsSent();
+    void reconnectingClientWorksAgain();
+
+    void refusedPluginWarnsOnceAndRunsOn();
+    void pluginActivatesWhenClientAndViewMeet_data();
+    void pluginActivatesWhenClientAndViewMeet();
+    void pluginFollowsClientAcrossReconnects();
+    void pluginDeactivatesWhenLastViewGoes();
+
+private:
+    bool connectClient(DebugTestConnection *connection);
+
+    QDeclarativeObserverService *m_service = nullptr;
+    quint16 m_port = 0;
+};
+
+void tst_ObserverService::initTestCase()
+{
+    m_port = freeLoopbackPort();
+    QVERIFY(m_port != 0);
+    QDeclarativeHostEnvironment::DebuggerOptions options;
+    options.port = m_port;
+    QString error;
+    QVERIFY2(QDeclarativeHostEnvironment::startDebugServer(options, &error), qPrintable(error));
+    m_service = QDeclarativeObserverService::instance();
+    QVERIFY(m_service);
+    QCOMPARE(QDeclarativeObserverService::instance(), m_service);
+    QVERIFY(!m_service->isEnabled());
+}
+
+void tst_ObserverService::cleanup()
+{
+    // Every test leaves without a client and without views.
+    QTRY_VERIFY(!m_service->isEnabled());
+    QVERIFY(m_service->views().isEmpty());
+}
+
+bool tst_ObserverService::connectClient(DebugTestConnection *connection)
+{
+    if (!connection->connectTo(m_port))
+        return false;
+    // The client knows the service from the server's hello; the host learns of the client a
+    // moment later, on the GUI thread.
+    return connection->client()->state() == QQmlDebugClient::Enabled
+        && QTest::qWaitFor([this] { return m_service->isEnabled(); }, 10000);
+}
+
+void tst_ObserverService::injectedMessageArrivesAsGotMessage()
+{
+    QSignalSpy got(m_service, &QDeclarativeObserverService::gotMessage);
+    QSignalSpy sent(m_service, &QDeclarativeObserverService::messageSent);
+    const QByteArray message("\x00\x00\x00\x0a", 4);
+    m_service->injectMessage(message);
+    QCOMPARE(got.count(), 1); // at once, not queued
+    QCOMPARE(got.at(0).at(0).toByteArray(), message);
+    QCOMPARE(sent.count(), 0);
+}
+
+void tst_ObserverService::sentMessageIsCaptured()
+{
+    QSignalSpy got(m_service, &QDeclarativeObserverService::gotMessage);
+    QSignalSpy sent(m_service, &QDeclarativeObserverService::messageSent);
+    m_service->sendMessage(QByteArray("no client listens"));
+    QCOMPARE(sent.count(), 1);
+    QCOMPARE(sent.at(0).at(0).toByteArray(), QByteArray("no client listens"));
+    QCOMPARE(got.count(), 0);
+}
+
+void tst_ObserverService::viewsAreListedWhileTheyLive()
+{
+    QSignalSpy changed(m_service, &QDeclarativeObserverService::viewsChanged);
+    auto *first = new QDeclarativeView;
+    auto *second = new QDeclarativeView;
+    QCOMPARE(m_service->views(), (QList<QDeclarativeView *> {first, second}));
+    m_service->addView(first); // a view is listed once
+    QCOMPARE(m_service->views().count(), 2);
+
+    const int before = changed.count();
+    delete first;
+    QCOMPARE(m_service->views(), QList<QDeclarativeView *> {second});
+    QVERIFY(changed.count() > before);
+
+    m_service->removeView(second);
+    QVERIFY(m_service->views().isEmpty());
+    delete second;
+    QVERIFY(m_service->views().isEmpty());
+}
+
+void tst_ObserverService::clientMessageArrivesOnGuiThread()
+{
+    QList<QThread *> threads;
+    QList<QByteArray> messages;
+    QMetaObject::Connection recorder = connect(
+        m_service, &QDeclarativeObserverService::gotMessage, this,
+        [&](const QByteArray &message) {
+            threads.append(QThread::currentThread());
+            messages.append(message);
+        },
+        Qt::DirectConnection);
+
+    DebugTestConnection connection(QDeclarativeObserverService::serviceName());
+    QVERIFY(connectClient(&connection));
+    connection.client()->sendMessage(QByteArray("from the client"));
+    QTRY_COMPARE(messages.count(), 1);
+    QCOMPARE(messages.at(0), QByteArray("from the client"));
+    QCOMPARE(threads.at(0), qApp->thread());
+    disconnect(recorder);
+}
+
+void tst_ObserverService::clientReceivesWhatIsSent()
+{
+    DebugTestConnection connection(QDeclarativeObserverService::serviceName());
+    QVERIFY(connectClient(&connection));
+    QSignalSpy sent(m_service, &QDeclarativeObserverService::messageSent);
+    m_service->sendMessage(QByteArray("first"));
+    m_service->sendMessage(QByteArray("second"));
+    QCOMPARE(sent.count(), 2);
+    QTRY_COMPARE(connection.client()->received.count(), 2);
+    QCOMPARE(connection.client()->received,
+             (QList<QByteArray> {QByteArray("first"), QByteArray("second")}));
+}
+
+void tst_ObserverService::reconnectingClientWorksAgain()
+{
+    QSignalSpy got(m_service, &QDeclarativeObserverService::gotMessage);
+    QSignalSpy enabled(m_service, &QDeclarativeObserverService::enabledChanged);
+    for (int round = 0; round < 2; ++round) {
+        DebugTestConnection connection(QDeclarativeObserverService::serviceName());
+        QVERIFY(connectClient(&connection));
+        connection.client()->sendMessage(QByteArray::number(round));
+        QTRY_COMPARE(got.count(), round + 1);
+        QCOMPARE(got.last().at(0).toByteArray(), QByteArray::number(round));
+        m_service->sendMessage(QByteArray("answer ") + QByteArray::number(round));
+        QTRY_COMPARE(connection.client()->received.count(), 1);
+
+        // A client that only closes its socket has gone all the same.
+        connection.close();
+        QTRY_VERIFY(!m_service->isEnabled());
+    }
+    QCOMPARE(enabled.count(), 4);
+    QCOMPARE(enabled.at(0).at(0).toBool(), true);
+    QCOMPARE(enabled.at(1).at(0).toBool(), false);
+}
+
+void tst_ObserverService::refusedPluginWarnsOnceAndRunsOn()
+{
+    const QString missing = QStringLiteral(OBSERVER_BINARY_DIR "/tests/plugins/libnothere.so");
+    m_service->setObserverPluginPath(missing);
+    QCOMPARE(m_service->observerPluginPath(), missing);
+
+    std::unique_ptr<MessageCapture> capture(new MessageCapture);
+    QDeclarativeView view;
+    {
+        DebugTestConnection connection(QDeclarativeObserverService::serviceName());
+        QVERIFY(connectClient(&connection));
+        // The client is still served.
+        QSignalSpy got(m_service, &QDeclarativeObserverService::gotMessage);
+        connection.client()->sendMessage(QByteArray("still here"));
+        QVERIFY(got.wait());
+    }
+    QTRY_VERIFY(!m_service->isEnabled());
+    {
+        // A second client does not try the file again.
+        DebugTestConnection connection(QDeclarativeObserverService::serviceName());
+        QVERIFY(connectClient(&connection));
+    }
+    QTRY_VERIFY(!m_service->isEnabled());
+    const QList<CapturedMessage> messages = capture->messages;
+    capture.reset();
+
+    QCOMPARE(messages.count(), 1);
+    QCOMPARE(messages.at(0).type, QtWarningMsg);
+    QVERIFY2(messages.at(0).text.contains(missing), qPrintable(messages.at(0).text));
+    QVERIFY(!m_service->pluginInstance());
+}
+
+void tst_ObserverService::pluginActivatesWhenClientAndViewMeet_data()
+{
+    QTest::addColumn<bool>("viewFirst");
+    QTest::newRow("view, then client") << true;
+    QTest::newRow("client, then view (block mode)") << false;
+}
+
+void tst_ObserverService::pluginActivatesWhenClientAndViewMeet()
+{
+    QFETCH(bool, viewFirst);
+    m_service->setObserverPluginPath(QStringLiteral(OBSERVER_GOOD_PLUGIN));
+
+    std::unique_ptr<QDeclarativeView> view;
+    if (viewFirst)
+        view.reset(new QDeclarativeView);
+    DebugTestConnection connection(QDeclarativeObserverService::serviceName());
+    QVERIFY(connectClient(&connection));
+    if (!viewFirst) {
+        QVERIFY(!m_service->pluginInstance()
+                || counter(m_service->pluginInstance(), "activations")
+                    == counter(m_service->pluginInstance(), "deactivations"));
+        view.reset(new QDeclarativeView);
+    }
+    QObject *plugin = m_service->pluginInstance();
+    QVERIFY(plugin);
+    QCOMPARE(counter(plugin, "activations"), counter(plugin, "deactivations") + 1);
+
+    const int deactivations = counter(plugin, "deactivations");
+    connection.close();
+    QTRY_COMPARE(counter(plugin, "deactivations"), deactivations + 1);
+    QCOMPARE(counter(plugin, "activations"), counter(plugin, "deactivations"));
+}
+
+void tst_ObserverService::pluginFollowsClientAcrossReconnects()
+{
+    m_service->setObserverPluginPath(QStringLiteral(OBSERVER_GOOD_PLUGIN));
+    QDeclarativeView view;
+    QPointer<QObject> plugin;
+    int activations = -1;
+    for (int round = 0; round < 3; ++round) {
+        DebugTestConnection connection(QDeclarativeObserverService::serviceName());
+        QVERIFY(connectClient(&connection));
+        if (!plugin) {
+            plugin = m_service->pluginInstance();
+            QVERIFY(plugin);
+            activations = counter(plugin, "activations") - 1;
+        }
+        // Loaded once: the same instance every time.
+        QCOMPARE(m_service->pluginInstance(), plugin.data());
+        QCOMPARE(counter(plugin, "activations"), activations + round + 1);
+        QCOMPARE(counter(plugin, "deactivations"), activations + round);
+        connection.close();
+        QTRY_COMPARE(counter(plugin, "deactivations"), activations + round + 1);
+    }
+}
+
+void tst_ObserverService::pluginDeactivatesWhenLastViewGoes()
+{
+    m_service->setObserverPluginPath(QStringLiteral(OBSERVER_GOOD_PLUGIN));
+    DebugTestConnection connection(QDeclarativeObserverService::serviceName());
+    QVERIFY(connectClient(&connection));
+    auto *first = new QDeclarativeView;
+    auto *second = new QDeclarativeView;
+    QObject *plugin = m_service->pluginInstance();
+    QVERIFY(plugin);
+    const int activations = counter(plugin, "activations");
+    QCOMPARE(counter(plugin, "deactivations"), activations - 1);
+
+    delete first; // one view is left
+    QCOMPARE(counter(plugin, "deactivations"), activations - 1);
+    delete second;
+    QCOMPARE(counter(plugin, "deactivations"), activations);
+
+    // A new view with the client still there activates again.
+    QDeclarativeView third;
+    QCOMPARE(counter(plugin, "activations"), activations + 1);
+    connection.close();
+    QTRY_COMPARE(counter(plugin, "deactivations"), activations + 1);
+}
+
+OBSERVER_TEST_MAIN(tst_ObserverService)
+
+#include "tst_observerservice.moc"
