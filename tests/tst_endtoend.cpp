@@ -116,9 +116,12 @@ bool tst_EndToEnd::startHost()
 
 bool tst_EndToEnd::tryConnect()
 {
+    // QTRY_* evaluates its condition once more after success: keep the session that worked.
+    if (session && session->connection.isConnected())
+        return true;
     session.reset(new Session);
     session->connection.connectToHost(QStringLiteral("127.0.0.1"), port);
-    if (session->connection.waitForConnected(500))
+    if (session->connection.waitForConnected(5000))
         return true;
     session.reset();
     return false;
@@ -175,6 +178,7 @@ void tst_EndToEnd::newClientActivatesAgain()
     QVERIFY(host.state() == QProcess::Running);
 
     CONNECT_SESSION();
+    QTRY_COMPARE_WITH_TIMEOUT(session->observer.state(), QQmlDebugClient::Enabled, 10000);
     QTRY_VERIFY_WITH_TIMEOUT(!session->observer.received.isEmpty(), 10000);
     QCOMPARE(session->observer.received.first(), toolChangedSingleSelect);
 }
