@@ -1,5 +1,5 @@
 # Suites: host_items
-observer_add_test(tst_declarativeitems SOURCES tst_declarativeitems.cpp)
+observer_add_test(tst_declarativeitems SOURCES tst_declarativeitems.cpp fixtures/items/items.qrc)
 observer_add_test(tst_declarativeview SOURCES tst_declarativeview.cpp LIBS Qt5::Network)
 # These two step Qt's animation clock by hand (QtCore private).
 observer_add_test(tst_declarativeanimation SOURCES tst_declarativeanimation.cpp

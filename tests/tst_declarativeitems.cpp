@@ -8,6 +8,7 @@
 #include "testmain.h"
 
 #include <QtCore/qmath.h>
+#include <QtCore/qregularexpression.h>
 #include <QtGui/qfontmetrics.h>
 #include <QtGui/qimage.h>
 #include <QtTest/qsignalspy.h>
@@ -38,6 +39,10 @@ private Q_SLOTS:
     void mouseAreas();
     void buttonClickThroughView();
     void hoverEntersAndExits();
+    void builtinTypes();
+    void itemsMadeAtRunTime();
+    void imageSources_data();
+    void imageSources();
 
 private:
     void load(const QString &file);
@@ -334,6 +339,74 @@ void tst_DeclarativeItems::hoverEntersAndExits()
     QTest::mouseMove(m_view->viewport(), QPoint(120, 50));
     QTRY_VERIFY(!hover->hovered());
     QCOMPARE(m_view->rootObject()->property("log").toString(), QStringLiteral("entered;exited;"));
+}
+
+void tst_DeclarativeItems::builtinTypes()
+{
+    load(QStringLiteral("builtins.qml"));
+    QObject *root = m_view->rootObject();
+    QCOMPARE(root->property("completed").toInt(), 1);
+    auto *holder = root->property("holder").value<QObject *>();
+    QVERIFY(holder);
+    QCOMPARE(holder->property("value").toInt(), 7);
+    QTRY_COMPARE(root->property("ticks").toInt(), 3);
+}
+
+void tst_DeclarativeItems::itemsMadeAtRunTime()
+{
+    load(QStringLiteral("builtins.qml"));
+    QGraphicsObject *root = m_view->rootObject();
+    const char *makers[] = {"make", "makeFromText"};
+    for (const char *maker : makers) {
+        QVariant result;
+        QVERIFY(QMetaObject::invokeMethod(root, maker, Q_RETURN_ARG(QVariant, result)));
+        auto *item = qobject_cast<QDeclarativeItem *>(result.value<QObject *>());
+        QVERIFY2(item, maker);
+        // Made under an item, it is a child item in the scene, not just a QObject child.
+        QCOMPARE(item->parentItem(), root);
+        QCOMPARE(item->parent(), root);
+        QCOMPARE(item->scene(), m_view->scene());
+    }
+}
+
+void tst_DeclarativeItems::imageSources_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QSize>("size");
+
+    QTest::newRow("file beside the scene")
+        << QStringLiteral("file") << int(QDeclarativeImage::Ready) << QSize(8, 8);
+    QTest::newRow("resource, with a size of its own")
+        << QStringLiteral("resource") << int(QDeclarativeImage::Ready) << QSize(16, 16);
+    QTest::newRow("missing file") << QStringLiteral("missing") << int(QDeclarativeImage::Error)
+                                  << QSize(0, 0);
+    QTest::newRow("not fetched from the network")
+        << QStringLiteral("remote") << int(QDeclarativeImage::Error) << QSize(0, 0);
+    QTest::newRow("no source") << QStringLiteral("none") << int(QDeclarativeImage::Null)
+                               << QSize(0, 0);
+}
+
+void tst_DeclarativeItems::imageSources()
+{
+    QFETCH(QString, name);
+    QFETCH(int, status);
+    QFETCH(QSize, size);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("nosuchimage.png")));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("127.0.0.1")));
+    load(QStringLiteral("images.qml"));
+    auto *image = object<QDeclarativeImage>(name);
+    QVERIFY(image);
+    QCOMPARE(int(image->status()), status);
+    QCOMPARE(QSize(qRound(image->width()), qRound(image->height())), size);
+    QCOMPARE(image->sourceSize(), status == QDeclarativeImage::Ready ? QSize(8, 8) : QSize(0, 0));
+    if (status == QDeclarativeImage::Ready) {
+        const QImage shot = grabView();
+        const QPointF left = image->mapToScene(size.width() / 4.0, size.height() / 2.0);
+        const QPointF right = image->mapToScene(size.width() * 3 / 4.0, size.height() / 2.0);
+        QCOMPARE(shot.pixelColor(left.toPoint()), QColor(Qt::red));
+        QCOMPARE(shot.pixelColor(right.toPoint()), QColor(Qt::blue));
+    }
 }
 
 OBSERVER_TEST_MAIN(tst_DeclarativeItems)

@@ -23,6 +23,20 @@ namespace {
 
 const char ModuleName[] = "QtQuick";
 
+// Component.createObject(parent) and Qt.createQmlObject(..., parent) ask this how to attach a new
+// object: an item made under an item becomes its child item, so that it shows.
+QQmlPrivate::AutoParentResult parentItem(QObject *object, QObject *parent)
+{
+    auto *graphicsObject = qobject_cast<QGraphicsObject *>(object);
+    if (!graphicsObject)
+        return QQmlPrivate::IncompatibleObject;
+    auto *parentObject = qobject_cast<QGraphicsObject *>(parent);
+    if (!parentObject)
+        return QQmlPrivate::IncompatibleParent;
+    graphicsObject->setParentItem(parentObject);
+    return QQmlPrivate::Parented;
+}
+
 template<int Minor> void registerVersion()
 {
     const char *uri = ModuleName;
@@ -70,6 +84,9 @@ void QDeclarativeItemTypes::registerTypes()
     qmlRegisterAnonymousType<QDeclarativePen>(ModuleName, 1);
     qmlRegisterAnonymousType<QDeclarativeMouseEvent>(ModuleName, 1);
     qmlRegisterAnonymousType<QDeclarativeAnimationGroup>(ModuleName, 1);
+
+    QQmlPrivate::RegisterAutoParent autoParent = {0, &parentItem};
+    QQmlPrivate::qmlregister(QQmlPrivate::AutoParentRegistration, &autoParent);
 
     registerVersion<0>();
     registerVersion<1>();
