@@ -80,6 +80,7 @@ private Q_SLOTS:
     void load();
     void instanceIsShared();
     void refusalSparesInstanceInUse();
+    void deletedInstanceIsMadeAgain();
 
     void parse_data();
     void parse();
@@ -107,6 +108,9 @@ void tst_PluginLoader::initTestCase()
     QFile truncated(m_dir.filePath(QStringLiteral("libtruncated.so")));
     QVERIFY(truncated.open(QIODevice::WriteOnly));
     truncated.write(good.read(4096));
+
+    // The plugin root holds links to plugins, not the files themselves.
+    QVERIFY(QFile::link(good.fileName(), m_dir.filePath(QStringLiteral("liblinked.so"))));
 }
 
 void tst_PluginLoader::load_data()
@@ -132,6 +136,8 @@ void tst_PluginLoader::load_data()
     plugin("good plugin", "tst_goodplugin", true, true, QStringList());
     plugin("older minor version", "tst_olderminorplugin", true, true, QStringList());
     plugin("newer patch version", "tst_newerpatchplugin", true, true, QStringList());
+    QTest::newRow("link to the good plugin") << m_dir.filePath(QStringLiteral("liblinked.so"))
+                                             << QString() << true << true << QStringList();
 
     file("missing file", m_dir.filePath(QStringLiteral("libnothere.so")), parts("does not exist"));
     file("directory", m_dir.path(), parts("not a shared library", "not a regular file"));
@@ -197,11 +203,12 @@ void tst_PluginLoader::load()
         QObject *object = loader.instance();
         QVERIFY(object);
         QCOMPARE(object->objectName(), QStringLiteral("TstGoodPlugin"));
-        const int before = object->property("activations").toInt();
+        const int activations = object->property("activations").toInt();
+        const int deactivations = object->property("deactivations").toInt();
         observer->activate();
-        QCOMPARE(object->property("activations").toInt(), before + 1);
+        QCOMPARE(object->property("activations").toInt(), activations + 1);
         observer->deactivate();
-        QCOMPARE(object->property("deactivations").toInt(), 1);
+        QCOMPARE(object->property("deactivations").toInt(), deactivations + 1);
         QVERIFY(isMapped(fileName));
     } else {
         QVERIFY(!observer);
@@ -269,6 +276,26 @@ void tst_PluginLoader::refusalSparesInstanceInUse()
     observer->activate();
     QCOMPARE(object->property("activations").toInt(), before + 1);
     QVERIFY(eventLoopTurns());
+}
+
+void tst_PluginLoader::deletedInstanceIsMadeAgain()
+{
+    // Whoever deletes the instance leaves the plugin able to make a new one for the next load.
+    const QString path = pluginPath(QStringLiteral("tst_goodplugin"));
+    QDeclarativePluginLoader loader(path);
+    QVERIFY(loader.load());
+    delete loader.instance();
+    QVERIFY(!loader.instance());
+    QVERIFY(isMapped(path));
+
+    auto *observer =
+        loader.instanceAs<QDeclarativeObserverInterface>(QDeclarativeObserverInterface_iid);
+    QVERIFY2(observer, qPrintable(loader.errorString()));
+    QVERIFY(loader.errorString().isEmpty());
+    QCOMPARE(loader.instance()->property("activations").toInt(), 0);
+    QDeclarativePluginLoader other(path);
+    QVERIFY(other.load());
+    QCOMPARE(other.instance(), loader.instance());
 }
 
 void tst_PluginLoader::parse_data()

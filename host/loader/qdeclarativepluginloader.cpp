@@ -33,17 +33,19 @@ QDeclarativePluginLoaderPrivate::QDeclarativePluginLoaderPrivate(const QString &
 bool QDeclarativePluginLoaderPrivate::refuse(const QString &reason)
 {
     errorString = tr("Cannot load plugin \"%1\": %2").arg(fileName, reason);
-    if (library.isLoaded())
+    if (loaded) {
         library.unload();
+        loaded = false;
+    }
     return false;
 }
 
 bool QDeclarativePluginLoaderPrivate::load()
 {
     freshInstance = false;
+    errorString.clear();
     if (instance)
         return true;
-    errorString.clear();
 
     const QFileInfo info(fileName);
     if (!info.exists())
@@ -74,14 +76,18 @@ bool QDeclarativePluginLoaderPrivate::load()
     if (!verification.isCompatible(&why))
         return refuse(why);
 
-    const QString path = info.absoluteFilePath();
-    loadedElsewhere = isMapped(path);
-    library.setFileName(path);
-    // Bind every symbol now: a missing one is then a refusal here instead of an abort at the
-    // first call into the plugin.
-    library.setLoadHints(QLibrary::ResolveAllSymbolsHint);
-    if (!library.load())
-        return refuse(tr("it is not a loadable shared library (%1)").arg(library.errorString()));
+    if (!loaded) {
+        const QString path = info.absoluteFilePath();
+        loadedElsewhere = isMapped(path);
+        library.setFileName(path);
+        // Bind every symbol now: a missing one is then a refusal here instead of an abort at the
+        // first call into the plugin.
+        library.setLoadHints(QLibrary::ResolveAllSymbolsHint);
+        if (!library.load())
+            return refuse(
+                tr("it is not a loadable shared library (%1)").arg(library.errorString()));
+        loaded = true;
+    }
 
     using QueryFunction = const char *(*)();
     using InstanceFunction = QObject *(*)();

@@ -20,6 +20,8 @@ public:
     QLibrary library;
     QPointer<QObject> instance;
     QString errorString;
+    // This loader holds one load of the library (QLibrary shares its state between objects).
+    bool loaded = false;
     // The library was mapped before we loaded it, so its instance may be in use elsewhere.
     bool loadedElsewhere = false;
     // The last load() created the instance rather than finding it.
