@@ -62,10 +62,13 @@ bool ControlSession::spinUntil(const std::function<bool()> &done, double seconds
     const QDeadlineTimer deadline(qint64(seconds * 1000));
     QTimer wake;
     wake.setSingleShot(true);
-    wake.start(int(qMin<qint64>(deadline.remainingTime(), 24 * 3600 * 1000)));
+    wake.setTimerType(Qt::PreciseTimer);
     while (!done()) {
         if (deadline.hasExpired())
             return false;
+        // Re-armed every turn: a timer may fire a little early, and an event that is not ours
+        // may wake us long before the deadline.
+        wake.start(int(qBound<qint64>(1, deadline.remainingTime(), 24 * 3600 * 1000)));
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
     return true;
@@ -120,6 +123,8 @@ bool ControlSession::connectToObserver()
                                .arg(QLatin1String(P::serviceName())));
         return false;
     }
+    // The observer greets a new client with the current tool; let that arrive first.
+    sync();
     return true;
 }
 

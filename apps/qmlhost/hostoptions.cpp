@@ -55,6 +55,8 @@ bool HostOptions::parse(const QStringList &arguments, const QString &debuggerOpt
         };
         if (arg == QLatin1String("--help") || arg == QLatin1String("-h")) {
             help = true;
+        } else if (arg == QLatin1String("--toolbox")) {
+            toolBox = true;
         } else if (arg == QLatin1String("--screenshot")) {
             if (!value(&screenshot))
                 return false;
@@ -105,6 +107,8 @@ QString HostOptions::usage()
             "                       unless a host is given. With block, the scene waits until a\n"
             "                       client connects. Anyone who can reach the port can run QML code\n"
             "                       in this program: never expose it to a network you do not trust.\n"
+            "  --toolbox            show the observer's toolbox while a debug client is\n"
+            "                       connected\n"
             "  --screenshot FILE    save a picture of the window to FILE (PNG) when --quit-after\n"
             "                       ends the program\n"
             "  --quit-after MS      quit after MS milliseconds\n"

@@ -14,6 +14,7 @@ struct HostOptions
     int quitAfterMs = -1;
     bool debugging = false;
     QDeclarativeHostEnvironment::DebuggerOptions debugger;
+    bool toolBox = false;
     bool help = false;
 
     // Takes the -qmljsdebugger option out of argv before the application object sees it: Qt

@@ -1,4 +1,5 @@
 #include "hostoptions.h"
+#include "observerhook.h"
 #include "qdeclarativehostenvironment.h"
 #include "qdeclarativeobserverservice.h"
 #include "qdeclarativeview.h"
@@ -82,6 +83,7 @@ int main(int argc, char *argv[])
         return 1;
     }
     view.show();
+    new ObserverHook(&view, options.toolBox);
 
     int status = 0;
     if (options.quitAfterMs >= 0) {
