@@ -1,3 +1,4 @@
+#include "listeningports.h"
 #include "testmain.h"
 
 #include <QtCore/qfile.h>
@@ -166,28 +167,10 @@ void tst_QmlHost::debugServerListensOnLoopbackOnly()
         p.waitForFinished();
     });
 
-    // The listening socket shows up in /proc/net/tcp (IPv4) or tcp6 with its local address.
+    // The listening socket shows up in /proc/net/tcp (or tcp6) with its local address.
+    QTRY_VERIFY_WITH_TIMEOUT(!listeningAddresses(port).isEmpty(), 15000);
     const QString portHex = QStringLiteral("%1").arg(port, 4, 16, QLatin1Char('0')).toUpper();
-    auto listeningAddresses = [&] {
-        QStringList found;
-        for (const char *table : {"/proc/net/tcp", "/proc/net/tcp6"}) {
-            QFile f{QString::fromLatin1(table)};
-            if (!f.open(QIODevice::ReadOnly))
-                continue;
-            const QList<QByteArray> lines = f.readAll().split('\n');
-            for (const QByteArray &line : lines) {
-                const QList<QByteArray> cols = line.simplified().split(' ');
-                // sl local_address rem_address st ...; state 0A is LISTEN
-                if (cols.size() > 3 && cols.at(3) == "0A"
-                    && cols.at(1).endsWith(':' + portHex.toLatin1()))
-                    found << QString::fromLatin1(cols.at(1));
-            }
-        }
-        return found;
-    };
-    QTRY_VERIFY_WITH_TIMEOUT(!listeningAddresses().isEmpty(), 15000);
-    const QStringList addrs = listeningAddresses();
-    QCOMPARE(addrs, QStringList{QStringLiteral("0100007F:") + portHex});
+    QCOMPARE(listeningAddresses(port), QStringList{QStringLiteral("0100007F:") + portHex});
 
     QTcpSocket socket;
     socket.connectToHost(QHostAddress::LocalHost, quint16(port));
