@@ -4,8 +4,8 @@
 #include "testmain.h"
 
 #include <QtCore/private/qabstractanimation_p.h>
-#include <QtWidgets/qgraphicsitem.h>
 #include <QtCore/qabstractanimation.h>
+#include <QtWidgets/qgraphicsitem.h>
 
 namespace {
 
