@@ -40,6 +40,8 @@ private Q_SLOTS:
     void buttonClickThroughView();
     void hoverEntersAndExits();
     void builtinTypes();
+    void transformOrigin_data();
+    void transformOrigin();
     void itemsMadeAtRunTime();
     void imageSources_data();
     void imageSources();
@@ -350,6 +352,38 @@ void tst_DeclarativeItems::builtinTypes()
     QVERIFY(holder);
     QCOMPARE(holder->property("value").toInt(), 7);
     QTRY_COMPARE(root->property("ticks").toInt(), 3);
+}
+
+void tst_DeclarativeItems::transformOrigin_data()
+{
+    QTest::addColumn<QString>("origin");
+    QTest::addColumn<QPointF>("topLeft");
+
+    // A 20 x 10 item turned half round: where its own top-left corner lands.
+    QTest::newRow("default is the centre") << QString() << QPointF(20, 10);
+    QTest::newRow("TopLeft") << QStringLiteral("TopLeft") << QPointF(0, 0);
+    QTest::newRow("Right") << QStringLiteral("Right") << QPointF(40, 10);
+    QTest::newRow("BottomRight") << QStringLiteral("BottomRight") << QPointF(40, 20);
+}
+
+void tst_DeclarativeItems::transformOrigin()
+{
+    QFETCH(QString, origin);
+    QFETCH(QPointF, topLeft);
+    const QString setting =
+        origin.isEmpty() ? QString() : QStringLiteral("transformOrigin: Item.") + origin;
+    QDeclarativeComponent component(m_view->engine());
+    component.setData(QStringLiteral("import QtQuick 1.1\nItem { width: 10; height: 10; "
+                                     "rotation: 180; %1 }")
+                          .arg(setting)
+                          .toUtf8(),
+                      QUrl());
+    QScopedPointer<QObject> object(component.create());
+    auto *item = qobject_cast<QDeclarativeItem *>(object.data());
+    QVERIFY2(item, qPrintable(component.errorString()));
+    // The origin follows later size changes.
+    item->setWidth(20);
+    QCOMPARE(item->mapToScene(QPointF(0, 0)), topLeft);
 }
 
 void tst_DeclarativeItems::itemsMadeAtRunTime()

@@ -11,11 +11,20 @@ void QDeclarativeItemPrivate::setGeometry(qreal newWidth, qreal newHeight)
     q->prepareGeometryChange();
     width = newWidth;
     height = newHeight;
+    updateTransformOriginPoint();
     q->geometryChanged(QRectF(q->x(), q->y(), width, height), oldGeometry);
     if (widthChanged)
         Q_EMIT q->widthChanged();
     if (heightChanged)
         Q_EMIT q->heightChanged();
+}
+
+void QDeclarativeItemPrivate::updateTransformOriginPoint()
+{
+    // The nine origins, row by row: corners, edge middles and the centre of the item.
+    const int column = int(transformOrigin) % 3;
+    const int row = int(transformOrigin) / 3;
+    q->setTransformOriginPoint(QPointF(width * column / 2, height * row / 2));
 }
 
 void QDeclarativeItemPrivate::data_append(QQmlListProperty<QObject> *list, QObject *object)
@@ -64,6 +73,7 @@ QDeclarativeItem::QDeclarativeItem(QDeclarativeItem *parent)
     // painting and interactive items switch these back on.
     setFlag(ItemHasNoContents, true);
     setAcceptedMouseButtons(Qt::NoButton);
+    d->updateTransformOriginPoint();
 }
 
 QDeclarativeItem::~QDeclarativeItem() = default;
@@ -174,6 +184,20 @@ void QDeclarativeItem::setSmooth(bool smooth)
     d->smooth = smooth;
     update();
     Q_EMIT smoothChanged(smooth);
+}
+
+QDeclarativeItem::TransformOrigin QDeclarativeItem::transformOrigin() const
+{
+    return d->transformOrigin;
+}
+
+void QDeclarativeItem::setTransformOrigin(TransformOrigin origin)
+{
+    if (d->transformOrigin == origin)
+        return;
+    d->transformOrigin = origin;
+    d->updateTransformOriginPoint();
+    Q_EMIT transformOriginChanged(origin);
 }
 
 QQmlListProperty<QObject> QDeclarativeItem::data()

@@ -27,9 +27,25 @@ class DECLARATIVEHOST_EXPORT QDeclarativeItem : public QGraphicsObject, public Q
                    implicitHeightChanged)
     Q_PROPERTY(bool clip READ clip WRITE setClip NOTIFY clipChanged)
     Q_PROPERTY(bool smooth READ smooth WRITE setSmooth NOTIFY smoothChanged)
+    Q_PROPERTY(TransformOrigin transformOrigin READ transformOrigin WRITE setTransformOrigin NOTIFY
+                   transformOriginChanged)
     Q_PROPERTY(QQmlListProperty<QObject> data READ data DESIGNABLE false)
     Q_CLASSINFO("DefaultProperty", "data")
 public:
+    // The fixed point of `rotation` and `scale`.
+    enum TransformOrigin {
+        TopLeft,
+        Top,
+        TopRight,
+        Left,
+        Center,
+        Right,
+        BottomLeft,
+        Bottom,
+        BottomRight
+    };
+    Q_ENUM(TransformOrigin)
+
     explicit QDeclarativeItem(QDeclarativeItem *parent = nullptr);
     ~QDeclarativeItem() override;
 
@@ -54,6 +70,10 @@ public:
     bool smooth() const;
     void setSmooth(bool smooth);
 
+    // Center unless set; the origin point moves with the item's size.
+    TransformOrigin transformOrigin() const;
+    void setTransformOrigin(TransformOrigin origin);
+
     QQmlListProperty<QObject> data();
 
     // False while QML is still setting the item's properties (between classBegin() and
@@ -69,6 +89,7 @@ Q_SIGNALS:
     void implicitHeightChanged();
     void clipChanged(bool clip);
     void smoothChanged(bool smooth);
+    void transformOriginChanged(QDeclarativeItem::TransformOrigin origin);
 
 protected:
     void classBegin() override;

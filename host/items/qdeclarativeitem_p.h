@@ -15,6 +15,7 @@ public:
     static int data_count(QQmlListProperty<QObject> *list);
     static QObject *data_at(QQmlListProperty<QObject> *list, int index);
     QObjectList dataList() const;
+    void updateTransformOriginPoint();
 
     QDeclarativeItem *q;
     qreal width = 0;
@@ -23,6 +24,7 @@ public:
     qreal implicitHeight = 0;
     bool widthValid = false;
     bool heightValid = false;
+    QDeclarativeItem::TransformOrigin transformOrigin = QDeclarativeItem::Center;
     bool smooth = false;
     bool componentComplete = true;
 };
