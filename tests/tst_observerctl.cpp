@@ -6,6 +6,8 @@
 #include <QtCore/qjsonobject.h>
 #include <QtCore/qprocess.h>
 #include <QtCore/qregularexpression.h>
+#include <QtCore/qtemporarydir.h>
+#include <QtGui/qimage.h>
 #include <QtNetwork/qtcpserver.h>
 
 // observerctl against a real qmlhost over loopback TCP: every command, what comes back, and the
@@ -28,6 +30,8 @@ private Q_SLOTS:
     void errors_data();
     void errors();
     void serviceNotOffered();
+    void scriptFromAPipeRunsAsLinesArrive();
+    void screenshotWhenTheClientLeaves();
 
 private:
     struct Run
@@ -40,7 +44,8 @@ private:
     Run script(const QString &lines) { return ctl({QStringLiteral("script"), QStringLiteral("-")},
                                                   lines.toUtf8()); }
     static QStringList received(const QStringList &out);
-    void startHost(const QStringList &extraDebuggerOptions = QStringList());
+    void startHost(const QStringList &extraDebuggerOptions = QStringList(),
+                   const QStringList &extraHostArguments = QStringList());
     QMap<QString, int> idsByName();
 
     QString m_qmlhost;
@@ -63,7 +68,8 @@ void tst_ObserverCtl::initTestCase()
     QVERIFY(QFile::exists(m_observerctl));
 }
 
-void tst_ObserverCtl::startHost(const QStringList &extraDebuggerOptions)
+void tst_ObserverCtl::startHost(const QStringList &extraDebuggerOptions,
+                                const QStringList &extraHostArguments)
 {
     m_port = freePort();
     m_host = new QProcess(this);
@@ -73,15 +79,19 @@ void tst_ObserverCtl::startHost(const QStringList &extraDebuggerOptions)
     m_host->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     QStringList debugger{QStringLiteral("port:%1").arg(m_port), QStringLiteral("block")};
     debugger << extraDebuggerOptions;
-    m_host->start(m_qmlhost, {QStringLiteral("-qmljsdebugger=") + debugger.join(QLatin1Char(',')),
-                              QStringLiteral(OBSERVER_TEST_FIXTURES "/apps/scene.qml")});
+    m_host->start(m_qmlhost, QStringList{QStringLiteral("-qmljsdebugger=")
+                                                 + debugger.join(QLatin1Char(','))}
+                                     + extraHostArguments
+                                     << QStringLiteral(OBSERVER_TEST_FIXTURES "/apps/scene.qml"));
     QVERIFY(m_host->waitForStarted());
     QTRY_VERIFY_WITH_TIMEOUT(!listeningAddresses(m_port).isEmpty(), 15000);
 }
 
 void tst_ObserverCtl::init()
 {
-    if (QByteArray(QTest::currentTestFunction()) != "serviceNotOffered")
+    // These start a host of their own.
+    const QByteArray name = QTest::currentTestFunction();
+    if (name != "serviceNotOffered" && name != "screenshotWhenTheClientLeaves")
         startHost();
 }
 
@@ -351,6 +361,48 @@ void tst_ObserverCtl::serviceNotOffered()
     QCOMPARE(r.exitCode, 1);
     QVERIFY2(r.err.contains(QLatin1String("does not offer the QDeclarativeObserverMode service")),
              qPrintable(r.err));
+}
+
+void tst_ObserverCtl::scriptFromAPipeRunsAsLinesArrive()
+{
+    // Each line is run as soon as it arrives, and what comes back is printed before the next
+    // line is there: a program (or a person) can answer what it sees.
+    QProcess p;
+    p.start(m_observerctl, {QStringLiteral("--port"), QString::number(m_port),
+                            QStringLiteral("script"), QStringLiteral("-")});
+    QVERIFY(p.waitForStarted());
+    QByteArray out;
+    auto waitFor = [&](const QByteArray &text) {
+        return QTest::qWaitFor([&] {
+            out += p.readAllStandardOutput();
+            return out.contains(text);
+        }, 15000);
+    };
+    QVERIFY2(waitFor("<- ToolChanged 1"), out.constData());
+    p.write("design on\n");
+    QVERIFY2(waitFor("<- SetDesignMode true"), out.constData());
+    QVERIFY(!out.contains("ToolChanged 6"));
+    p.write("tool zoom\n");
+    QVERIFY2(waitFor("<- ToolChanged 6 (Zoom)"), out.constData());
+    p.closeWriteChannel();
+    QVERIFY(p.waitForFinished(15000));
+    QCOMPARE(p.exitCode(), 0);
+}
+
+void tst_ObserverCtl::screenshotWhenTheClientLeaves()
+{
+    QTemporaryDir dir;
+    const QString png = dir.filePath(QStringLiteral("left.png"));
+    startHost({}, {QStringLiteral("--screenshot"), png, QStringLiteral("--quit-on-disconnect")});
+    if (QTest::currentTestFailed())
+        return;
+    const Run r = ctl({QStringLiteral("design"), QStringLiteral("on")});
+    QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+    QVERIFY(m_host->waitForFinished(15000));
+    QCOMPARE(m_host->exitCode(), 0);
+    const QImage image(png);
+    QCOMPARE(image.size(), QSize(200, 150));
+    QCOMPARE(QColor(image.pixel(30, 30)), QColor(Qt::red));
 }
 
 OBSERVER_TEST_MAIN(tst_ObserverCtl)

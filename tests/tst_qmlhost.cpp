@@ -111,6 +111,9 @@ void tst_QmlHost::commandLine_data()
     QTest::newRow("debugger-bad-port")
             << QStringList{QStringLiteral("-qmljsdebugger=port:99999"), fixture("redsquare.qml")}
             << 2 << QString() << QStringLiteral("bad -qmljsdebugger value 'port:99999'");
+    QTest::newRow("quit-on-disconnect-without-debugger")
+            << QStringList{QStringLiteral("--quit-on-disconnect"), fixture("redsquare.qml")} << 2
+            << QString() << QStringLiteral("--quit-on-disconnect needs -qmljsdebugger");
     QTest::newRow("quits-after") << QStringList{QStringLiteral("--quit-after"), QStringLiteral("50"),
                                                 fixture("redsquare.qml")}
                                  << 0 << QString() << QString();

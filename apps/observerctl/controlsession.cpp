@@ -9,9 +9,13 @@
 #include <QtCore/qdeadlinetimer.h>
 #include <QtCore/qjsonarray.h>
 #include <QtCore/qjsondocument.h>
+#include <QtCore/qsocketnotifier.h>
 #include <QtCore/qtimer.h>
 
+#include <cerrno>
 #include <cstdio>
+
+#include <unistd.h>
 
 namespace {
 
@@ -460,6 +464,58 @@ int ControlSession::run(const QList<ClientCommand> &commands)
         const int status = runOne(c);
         if (status != Ok)
             return status;
+    }
+    return Ok;
+}
+
+bool ControlSession::readLine(int fd, QString *line)
+{
+    // Messages keep arriving and are printed while we wait for the next line.
+    QSocketNotifier notifier(fd, QSocketNotifier::Read);
+    connect(&notifier, &QSocketNotifier::activated, this, [&] {
+        char buffer[4096];
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n > 0)
+            m_input.append(buffer, int(n));
+        else if (n == 0 || (errno != EINTR && errno != EAGAIN))
+            m_inputEnded = true;
+    });
+    spinUntil([&] { return m_input.contains('\n') || m_inputEnded || m_disconnected; }, 1e9);
+    int end = m_input.indexOf('\n');
+    if (end < 0) {
+        if (m_input.isEmpty())
+            return false;
+        end = m_input.size(); // a last line without its newline
+    }
+    *line = QString::fromUtf8(m_input.left(end));
+    m_input.remove(0, end + 1);
+    return true;
+}
+
+int ControlSession::runStream(int fd, const QString &origin)
+{
+    if (!connectToObserver())
+        return ConnectionFailed;
+    QString line;
+    for (int number = 1; !m_disconnected && readLine(fd, &line); ++number) {
+        QList<ClientCommand> commands;
+        QString error;
+        if (!ClientCommand::parseScript(line, origin, &commands, &error)) {
+            // parseScript numbers the lines of its own text: put ours in.
+            writeError(error.replace(origin + QStringLiteral(":1:"),
+                                     QStringLiteral("%1:%2:").arg(origin).arg(number)));
+            return BadInput;
+        }
+        for (ClientCommand &c : commands) {
+            c.origin = QStringLiteral("%1:%2").arg(origin).arg(number);
+            const int status = runOne(c);
+            if (status != Ok)
+                return status;
+        }
+    }
+    if (m_disconnected) {
+        failConnection(QStringLiteral("the connection closed"));
+        return ConnectionFailed;
     }
     return Ok;
 }

@@ -34,6 +34,9 @@ public:
 
     // Runs the commands; the exit status of observerctl (0 when all went well).
     int run(const QList<ClientCommand> &commands);
+    // Runs commands as they arrive on the file descriptor, one a line, until its end: a script
+    // piped in by another program, or a person typing.
+    int runStream(int fd, const QString &origin);
 
 private:
     struct TreeNode
@@ -46,6 +49,7 @@ private:
     };
 
     bool connectToObserver();
+    bool readLine(int fd, QString *line);
     int runOne(const ClientCommand &command);
     bool sendCommand(const ClientCommand &command);
     bool fetchTree(QList<TreeNode> *roots);
@@ -70,6 +74,8 @@ private:
     QList<TreeNode> m_tree;
     QHash<QString, qint32> m_idsByName;
     QSet<qint32> m_knownIds;
+    QByteArray m_input;
+    bool m_inputEnded = false;
 };
 
 #endif // CONTROLSESSION_H

@@ -2,7 +2,6 @@
 #include "controlsession.h"
 
 #include <QtCore/qfile.h>
-#include <QtCore/qtextstream.h>
 #include <QtGui/qcolor.h>
 #include <QtCore/qcoreapplication.h>
 
@@ -77,17 +76,17 @@ int main(int argc, char *argv[])
     if (words.first() == QLatin1String("script")) {
         if (words.size() != 2)
             return usageError(QStringLiteral("expected 'script FILE' or 'script -'"));
-        QFile file;
         const QString name = words.at(1);
-        const bool ok = name == QLatin1String("-") ? file.open(stdin, QIODevice::ReadOnly)
-                                                   : (file.setFileName(name),
-                                                      file.open(QIODevice::ReadOnly));
-        if (!ok)
+        if (name == QLatin1String("-")) {
+            ControlSession session(options);
+            return session.runStream(0, QStringLiteral("stdin"));
+        }
+        QFile file(name);
+        if (!file.open(QIODevice::ReadOnly))
             return usageError(QStringLiteral("cannot read %1: %2").arg(name, file.errorString()));
-        const QString text = QString::fromUtf8(file.readAll());
-        if (!ClientCommand::parseScript(text, name == QLatin1String("-") ? QStringLiteral("stdin")
-                                                                         : name,
-                                        &commands, &error))
+        // A file is checked whole before anything is sent.
+        if (!ClientCommand::parseScript(QString::fromUtf8(file.readAll()), name, &commands,
+                                        &error))
             return usageError(error);
     } else {
         ClientCommand c;

@@ -55,6 +55,8 @@ bool HostOptions::parse(const QStringList &arguments, const QString &debuggerOpt
         };
         if (arg == QLatin1String("--help") || arg == QLatin1String("-h")) {
             help = true;
+        } else if (arg == QLatin1String("--quit-on-disconnect")) {
+            quitOnDisconnect = true;
         } else if (arg == QLatin1String("--toolbox")) {
             toolBox = true;
         } else if (arg == QLatin1String("--screenshot")) {
@@ -87,8 +89,13 @@ bool HostOptions::parse(const QStringList &arguments, const QString &debuggerOpt
         *error = QStringLiteral("no QML file given");
         return false;
     }
-    if (!screenshot.isEmpty() && quitAfterMs < 0) {
-        *error = QStringLiteral("--screenshot needs --quit-after MS (when to take it)");
+    if (!screenshot.isEmpty() && quitAfterMs < 0 && !quitOnDisconnect) {
+        *error = QStringLiteral("--screenshot needs --quit-after MS or --quit-on-disconnect "
+                                "(when to take it)");
+        return false;
+    }
+    if (quitOnDisconnect && !debugging) {
+        *error = QStringLiteral("--quit-on-disconnect needs -qmljsdebugger");
         return false;
     }
     return true;
@@ -109,8 +116,9 @@ QString HostOptions::usage()
             "                       in this program: never expose it to a network you do not trust.\n"
             "  --toolbox            show the observer's toolbox while a debug client is\n"
             "                       connected\n"
-            "  --screenshot FILE    save a picture of the window to FILE (PNG) when --quit-after\n"
-            "                       ends the program\n"
+            "  --screenshot FILE    save a picture of the window to FILE (PNG) when the program\n"
+            "                       quits through --quit-after or --quit-on-disconnect\n"
             "  --quit-after MS      quit after MS milliseconds\n"
+            "  --quit-on-disconnect quit when the debug client disconnects\n"
             "  -h, --help           show this text\n");
 }

@@ -15,6 +15,7 @@ struct HostOptions
     bool debugging = false;
     QDeclarativeHostEnvironment::DebuggerOptions debugger;
     bool toolBox = false;
+    bool quitOnDisconnect = false;
     bool help = false;
 
     // Takes the -qmljsdebugger option out of argv before the application object sees it: Qt

@@ -86,14 +86,23 @@ int main(int argc, char *argv[])
     new ObserverHook(&view, options.toolBox);
 
     int status = 0;
-    if (options.quitAfterMs >= 0) {
-        QTimer::singleShot(options.quitAfterMs, &app, [&] {
-            if (!options.screenshot.isEmpty() && !view.grab().save(options.screenshot, "PNG")) {
-                printError(QStringLiteral("cannot write screenshot %1").arg(options.screenshot));
-                status = 1;
-            }
-            QApplication::quit();
-        });
+    auto quit = [&] {
+        if (!options.screenshot.isEmpty() && !view.grab().save(options.screenshot, "PNG")) {
+            printError(QStringLiteral("cannot write screenshot %1").arg(options.screenshot));
+            status = 1;
+        }
+        QApplication::quit();
+    };
+    if (options.quitAfterMs >= 0)
+        QTimer::singleShot(options.quitAfterMs, &app, quit);
+    if (options.quitOnDisconnect) {
+        // Told before the observer is taken down, so the picture still shows what the client
+        // left behind (design mode, selection frames).
+        QObject::connect(QDeclarativeObserverService::instance(),
+                         &QDeclarativeObserverService::enabledChanged, &app, [&](bool enabled) {
+                             if (!enabled)
+                                 quit();
+                         });
     }
     const int rc = QApplication::exec();
     return status ? status : rc;
