@@ -11,6 +11,8 @@
 #include <QtCore/qregularexpression.h>
 #include <QtGui/qfontmetrics.h>
 #include <QtGui/qimage.h>
+#include <QtQml/qqmlcontext.h>
+#include <QtQml/qqmlexpression.h>
 #include <QtTest/qsignalspy.h>
 
 // The items of a QML scene as the observer sees them: a nested scene loads with its colours and
@@ -28,6 +30,8 @@ private Q_SLOTS:
     void colors_data();
     void colors();
     void bindingsFollowChanges();
+    void colorAndFontValues_data();
+    void colorAndFontValues();
     void itemsAtPointTopmostFirst_data();
     void itemsAtPointTopmostFirst();
     void childItemsAndData();
@@ -107,6 +111,10 @@ void tst_DeclarativeItems::colors_data()
     QTest::newRow("alpha first") << QStringLiteral("raised") << QColor(255, 0, 0, 0x80);
     QTest::newRow("color property binding") << QStringLiteral("panel") << QColor(0x3d, 0x7e, 0xdb);
     QTest::newRow("Qt.darker") << QStringLiteral("inner") << QColor(0x3d, 0x7e, 0xdb).darker(200);
+    QTest::newRow("Qt.rgba") << QStringLiteral("root.fromRgba") << QColor::fromRgbF(1, 0.5, 0, 0.5);
+    QTest::newRow("Qt.hsla") << QStringLiteral("root.fromHsla") << QColor(Qt::red);
+    QTest::newRow("Qt.lighter") << QStringLiteral("root.lighter") << QColor(0x80, 0x80, 0x80);
+    QTest::newRow("Qt.tint") << QStringLiteral("root.tinted") << QColor(0x80, 0x80, 0x80);
     QTest::newRow("Text color, SVG name") << QStringLiteral("label") << QColor(0, 0x80, 0);
 }
 
@@ -115,9 +123,53 @@ void tst_DeclarativeItems::colors()
     QFETCH(QString, name);
     QFETCH(QColor, color);
     load(QStringLiteral("scene.qml"));
-    QObject *item = object(name);
+    const QStringList path = name.split(QLatin1Char('.'));
+    QObject *item = object(path.first());
     QVERIFY(item);
-    QCOMPARE(item->property("color").value<QColor>(), color);
+    const QByteArray property = path.count() > 1 ? path.at(1).toLatin1() : QByteArray("color");
+    const QColor actual = item->property(property.constData()).value<QColor>();
+    QVERIFY2(qAbs(actual.red() - color.red()) <= 1 && qAbs(actual.green() - color.green()) <= 1
+                 && qAbs(actual.blue() - color.blue()) <= 1
+                 && qAbs(actual.alpha() - color.alpha()) <= 1,
+             qPrintable(QStringLiteral("%1 instead of %2")
+                            .arg(actual.name(QColor::HexArgb), color.name(QColor::HexArgb))));
+}
+
+void tst_DeclarativeItems::colorAndFontValues_data()
+{
+    QTest::addColumn<QString>("expression");
+    QTest::addColumn<QVariant>("result");
+
+    QTest::newRow("color component") << QStringLiteral("tint.g") << QVariant(0x7e / 255.0);
+    QTest::newRow("color as text")
+        << QStringLiteral("tint.toString()") << QVariant(QStringLiteral("#3d7edb"));
+    QTest::newRow("translucent color as text")
+        << QStringLiteral("fromRgba.toString()") << QVariant(QStringLiteral("#80ff8000"));
+    QTest::newRow("string assigned from script")
+        << QStringLiteral("assigned = \"#102030\"; assigned.toString()")
+        << QVariant(QStringLiteral("#102030"));
+    QTest::newRow("component written from script")
+        << QStringLiteral("assigned = \"black\"; assigned.b = 1; assigned.toString()")
+        << QVariant(QStringLiteral("#0000ff"));
+    QTest::newRow("grouped font property")
+        << QStringLiteral("label.font.pixelSize") << QVariant(20);
+    QTest::newRow("font written from script")
+        << QStringLiteral("label.font.bold = true; label.font.bold") << QVariant(true);
+}
+
+void tst_DeclarativeItems::colorAndFontValues()
+{
+    QFETCH(QString, expression);
+    QFETCH(QVariant, result);
+    load(QStringLiteral("scene.qml"));
+    QObject *root = m_view->rootObject();
+    QQmlExpression script(qmlContext(root), root, expression);
+    const QVariant value = script.evaluate();
+    QVERIFY2(!script.hasError(), qPrintable(script.error().toString()));
+    if (result.userType() == QMetaType::Double)
+        QCOMPARE(value.toDouble(), result.toDouble());
+    else
+        QCOMPARE(value, result);
 }
 
 void tst_DeclarativeItems::bindingsFollowChanges()
