@@ -304,8 +304,22 @@ void tst_DeclarativeView::remoteSourceLoadsLater()
 void tst_DeclarativeView::registeredWithObserverService()
 {
     QDeclarativeObserverService *service = QDeclarativeObserverService::instance();
+    // Registering may activate the observer at once, which works on the view's scene: the view
+    // must be complete by then.
+    int complete = 0;
+    int incomplete = 0;
+    const QMetaObject::Connection connection =
+        connect(service, &QDeclarativeObserverService::viewsChanged, this, [&] {
+            for (QDeclarativeView *view : service->views())
+                ++(view->scene() && view->engine() && view->scene()->views().contains(view)
+                       ? complete
+                       : incomplete);
+        });
     auto *view = new QDeclarativeView;
     QVERIFY(service->views().contains(view));
+    QCOMPARE(incomplete, 0);
+    QCOMPARE(complete, 1);
+    disconnect(connection);
     delete view;
     QVERIFY(!service->views().contains(view));
 }

@@ -138,9 +138,9 @@ void QDeclarativeViewPrivate::updateSceneRect()
 QDeclarativeView::QDeclarativeView(QWidget *parent)
     : QGraphicsView(parent), d(new QDeclarativeViewPrivate(this))
 {
-    // First of all: the service must exist before the first engine (in block mode the engine
-    // waits for the client, who must find the service offered).
-    QDeclarativeObserverService::instance()->addView(this);
+    // The service first: it must exist before the first engine (in block mode the engine waits
+    // for the client, who must find the service offered).
+    QDeclarativeObserverService *service = QDeclarativeObserverService::instance();
 
     qRegisterMetaType<QDeclarativeView::Status>("QDeclarativeView::Status");
     QDeclarativeItemTypes::registerTypes();
@@ -161,6 +161,10 @@ QDeclarativeView::QDeclarativeView(QWidget *parent)
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setFocusPolicy(Qt::NoFocus);
     d->updateSceneRect();
+
+    // Registered only now that it is complete: with a client already listening, registering
+    // activates the observer at once, and the observer works on the view's scene.
+    service->addView(this);
 }
 
 QDeclarativeView::QDeclarativeView(const QUrl &source, QWidget *parent) : QDeclarativeView(parent)
