@@ -105,7 +105,9 @@ private Q_SLOTS:
     void clampToViewBounds_data();
     void clampToViewBounds();
     void colorFromPickerIsForwarded();
-    void toolBoxSlotByName();
+    void privateSlotsByName_data();
+    void privateSlotsByName();
+    void invokedByName();
     void destructionRemovesOverlays();
 };
 
@@ -766,11 +768,50 @@ void tst_ViewObserver::colorFromPickerIsForwarded()
                         "0000"));
 }
 
-void tst_ViewObserver::toolBoxSlotByName()
+void tst_ViewObserver::privateSlotsByName_data()
+{
+    QTest::addColumn<QByteArray>("signature");
+    const char *signatures[] = {"_q_setToolBoxVisible(bool)",
+                                "_q_reloadView()",
+                                "_q_applyChangesFromClient()",
+                                "_q_createQmlObject(QString,QObject*,QStringList,QString)",
+                                "_q_createQmlObject(QString,QObject*,QStringList)",
+                                "_q_reparentQmlObject(QObject*,QObject*)",
+                                "_q_clearComponentCache()",
+                                "_q_onStatusChanged(QDeclarativeView::Status)",
+                                "_q_onCurrentObjectsChanged(QList<QObject*>)",
+                                "_q_changeToSingleSelectTool()",
+                                "_q_changeToMarqueeSelectTool()",
+                                "_q_changeToZoomTool()",
+                                "_q_changeToColorPickerTool()",
+                                "_q_changeContextPathIndex(int)",
+                                "_q_removeFromSelection(QObject*)"};
+    for (const char *slot : signatures)
+        QTest::newRow(slot) << QByteArray(slot);
+}
+
+// Hosts, the toolbox and the connections made by signature find these by name.
+void tst_ViewObserver::privateSlotsByName()
+{
+    QFETCH(QByteArray, signature);
+    ObservedScene scene;
+    QVERIFY(scene.d->metaObject()->indexOfSlot(signature.constData()) >= 0);
+}
+
+void tst_ViewObserver::invokedByName()
 {
     ObservedScene scene;
+    // The toolbox slot is reachable on the observer itself.
     QVERIFY(QMetaObject::invokeMethod(scene.observer, "_q_setToolBoxVisible", Q_ARG(bool, false)));
-    QVERIFY(QMetaObject::invokeMethod(scene.d, "_q_setToolBoxVisible", Q_ARG(bool, false)));
+
+    QGraphicsObject *box = scene.item("box");
+    QVERIFY(QMetaObject::invokeMethod(
+        scene.d, "_q_createQmlObject",
+        Q_ARG(QString, QStringLiteral("Rectangle { objectName: \"made\" }")), Q_ARG(QObject *, box),
+        Q_ARG(QStringList, {QStringLiteral("import QtQuick 1.1")})));
+    QGraphicsObject *made = box->findChild<QGraphicsObject *>(QStringLiteral("made"));
+    QVERIFY(made);
+    QCOMPARE(made->parentItem(), box);
 }
 
 void tst_ViewObserver::destructionRemovesOverlays()
