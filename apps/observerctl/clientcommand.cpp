@@ -160,6 +160,8 @@ bool ClientCommand::parse(const QStringList &words, ClientCommand *out, QString 
             if (eq <= 0 || !isId(pair.left(eq)) || pair.left(eq).startsWith(QLatin1Char('@')))
                 return fail(QStringLiteral("'%1' is not ID=NAME").arg(pair));
         }
+    } else if (n == QLatin1String("echo")) {
+        c.kind = Echo;
     } else if (n == QLatin1String("watch")) {
         c.kind = Watch;
         if (a.size() > 1)
@@ -247,10 +249,12 @@ QString ClientCommand::help()
             "  move ID PARENT             give an object a new parent\n"
             "  destroy ID                 destroy an object\n"
             "  context INDEX              step back to that entry of the context path\n"
-            "  ids ID=NAME...             tell the observer the QML ids of objects\n"
+            "  ids [ID=NAME...]           tell the observer the QML ids of objects (none given:\n"
+            "                             every QML id of the object tree)\n"
             "  tree                       print the object tree: debug id, type, QML id, name\n"
             "  watch [SECONDS]            print incoming messages (until interrupted)\n"
             "  wait KIND [SECONDS]        (scripts) wait for a message of that kind\n"
+            "  echo WORDS...              (scripts) print the words\n"
             "  script FILE|-              run commands from a file or standard input, one a line;\n"
             "                             blank lines and lines starting with # are skipped\n"
             "\n"

@@ -13,7 +13,8 @@ struct ClientCommand
         Send, // a message to the observer (message holds it; ids may still need resolving)
         Tree, // print the object tree
         Watch, // print incoming messages for seconds (forever when negative)
-        Wait // wait for an incoming message of waitKind
+        Wait, // wait for an incoming message of waitKind
+        Echo // print the words (a marker another program can wait for)
     };
 
     Kind kind = Send;

@@ -356,6 +356,24 @@ bool ControlSession::sendCommand(const ClientCommand &command)
     } else if (n == QLatin1String("ids")) {
         QVector<qint32> ids;
         QStringList names;
+        if (a.isEmpty()) {
+            QList<TreeNode> roots;
+            if (!fetchTree(&roots)) {
+                fail(command, QStringLiteral("could not read the object tree for its QML ids"));
+                return false;
+            }
+            std::function<void(const QList<TreeNode> &)> collect =
+                    [&](const QList<TreeNode> &nodes) {
+                        for (const TreeNode &node : nodes) {
+                            if (!node.qmlId.isEmpty()) {
+                                ids << node.id;
+                                names << node.qmlId;
+                            }
+                            collect(node.children);
+                        }
+                    };
+            collect(roots);
+        }
         for (const QString &pair : a) {
             const int eq = pair.indexOf(QLatin1Char('='));
             ids << pair.left(eq).toInt();
@@ -421,6 +439,12 @@ int ControlSession::runOne(const ClientCommand &command)
         }
         break;
     }
+    case ClientCommand::Echo:
+        if (m_options.json)
+            writeJson(QJsonObject{{QStringLiteral("echo"), command.args.join(QLatin1Char(' '))}});
+        else
+            writeLine(command.args.join(QLatin1Char(' ')));
+        break;
     case ClientCommand::Watch:
         spinUntil([&] { return m_disconnected; },
                   command.seconds < 0 ? 1e9 : command.seconds);
