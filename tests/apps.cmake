@@ -6,3 +6,9 @@ add_dependencies(tst_observerctl qmlhost observerctl)
 if(TARGET observerplugin)
     add_dependencies(tst_observerctl observerplugin)
 endif()
+
+# The install tree, installed into a temporary prefix and run from there.
+add_test(NAME install_tree
+         COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/check_install.sh ${CMAKE_BINARY_DIR}
+                 ${CMAKE_SOURCE_DIR})
+set_tests_properties(install_tree PROPERTIES TIMEOUT 120 LABELS install)
