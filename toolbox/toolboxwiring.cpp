@@ -1,0 +1,48 @@
+#include "toolboxwiring.h"
+
+#include "qdeclarativeviewobserver.h"
+#include "qmltoolbar.h"
+#include "toolbox.h"
+
+ToolBox *createObserverToolBox(QDeclarativeViewObserver *observer, QObject *privateObject,
+                               QWidget *parentView)
+{
+    auto *toolBox = new ToolBox(parentView);
+    QmlToolBar *toolBar = toolBox->toolBar();
+
+    // By name: the private object's slots are known to the meta-object system only.
+    QObject::connect(observer, SIGNAL(selectedColorChanged(QColor)), toolBar,
+                     SLOT(setColorBoxColor(QColor)));
+    QObject::connect(observer, SIGNAL(designModeBehaviorChanged(bool)), toolBar,
+                     SLOT(setDesignModeBehavior(bool)));
+    QObject::connect(toolBar, SIGNAL(designModeBehaviorChanged(bool)), observer,
+                     SLOT(setDesignModeBehavior(bool)));
+    QObject::connect(toolBar, SIGNAL(animationSpeedChanged(qreal)), observer,
+                     SLOT(setAnimationSpeed(qreal)));
+    QObject::connect(toolBar, SIGNAL(animationPausedChanged(bool)), observer,
+                     SLOT(setAnimationPaused(bool)));
+    QObject::connect(toolBar, SIGNAL(colorPickerSelected()), privateObject,
+                     SLOT(_q_changeToColorPickerTool()));
+    QObject::connect(toolBar, SIGNAL(zoomToolSelected()), privateObject,
+                     SLOT(_q_changeToZoomTool()));
+    QObject::connect(toolBar, SIGNAL(selectToolSelected()), privateObject,
+                     SLOT(_q_changeToSingleSelectTool()));
+    QObject::connect(toolBar, SIGNAL(marqueeSelectToolSelected()), privateObject,
+                     SLOT(_q_changeToMarqueeSelectTool()));
+    QObject::connect(toolBar, SIGNAL(applyChangesFromQmlFileSelected()), privateObject,
+                     SLOT(_q_applyChangesFromClient()));
+    QObject::connect(observer, SIGNAL(animationSpeedChanged(qreal)), toolBar,
+                     SLOT(setAnimationSpeed(qreal)));
+    QObject::connect(observer, SIGNAL(animationPausedChanged(bool)), toolBar,
+                     SLOT(setAnimationPaused(bool)));
+    QObject::connect(observer, SIGNAL(selectToolActivated()), toolBar, SLOT(activateSelectTool()));
+    QObject::connect(observer, SIGNAL(colorPickerActivated()), toolBar,
+                     SLOT(activateColorPicker()));
+    QObject::connect(observer, SIGNAL(zoomToolActivated()), toolBar, SLOT(activateZoom()));
+    QObject::connect(observer, SIGNAL(marqueeSelectToolActivated()), toolBar,
+                     SLOT(activateMarqueeSelectTool()));
+    // The toolbar's applyChangesToQmlFileSelected() has no receiver: nothing applies changes to
+    // the viewer from here.
+
+    return toolBox;
+}
