@@ -34,10 +34,10 @@ QIODevice *deviceOf(QObject *protocol)
 
 QDeclarativeDebugClientWatcher::QDeclarativeDebugClientWatcher(QObject *server) : m_server(server)
 {
+    // Stays with the server's thread data to the end of the process (the backend owns it): when
+    // Qt stops the server thread on shutdown, the exiting thread drops its own hold on that data
+    // so late that a leak check at exit can find nothing else pointing to it.
     moveToThread(server->thread());
-    // Deferred deletion is still served after a thread's event loop has stopped.
-    connect(server->thread(), &QThread::finished, this, &QObject::deleteLater,
-            Qt::DirectConnection);
     QMetaObject::invokeMethod(this, &QDeclarativeDebugClientWatcher::start, Qt::QueuedConnection);
 }
 

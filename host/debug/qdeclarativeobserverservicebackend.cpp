@@ -4,6 +4,7 @@
 #include "qdeclarativeobserverservice.h"
 
 #include <QtCore/qcoreapplication.h>
+#include <QtCore/qthread.h>
 #include <private/qqmldebugconnector_p.h>
 
 QDeclarativeObserverServiceBackend::QDeclarativeObserverServiceBackend(
@@ -25,7 +26,11 @@ QDeclarativeObserverServiceBackend::~QDeclarativeObserverServiceBackend()
 {
     if (m_watcher) {
         disconnect(m_watcher, nullptr, this, nullptr);
-        m_watcher->deleteLater();
+        // A server thread that is not running serves no deferred deletion.
+        if (!m_watcher->thread()->isRunning() || m_watcher->thread() == QThread::currentThread())
+            delete m_watcher;
+        else
+            m_watcher->deleteLater();
     }
     if (m_registered) {
         if (QQmlDebugConnector *connector = QQmlDebugConnector::instance())
