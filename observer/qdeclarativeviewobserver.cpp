@@ -13,8 +13,8 @@
 #include "subcomponenteditortool.h"
 #include "zoomtool.h"
 
-#include <QtCore/qdatastream.h>
 #include <QtCore/qcoreevent.h>
+#include <QtCore/qdatastream.h>
 #include <QtCore/qdebug.h>
 #include <QtCore/qmetaobject.h>
 

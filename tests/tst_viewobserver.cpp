@@ -757,7 +757,7 @@ void tst_ViewObserver::colorFromPickerIsForwarded()
     QCOMPARE(forwarded.first().at(0).value<QColor>(), QColor(10, 20, 30));
     const QList<QByteArray> sent = scene.takeSentBytes();
     QCOMPARE(sent.size(), 1);
-    // Kind 3, then the colour as Qt 4.8's stream wrote it: spec, alpha, red, green, blue, pad.
+    // Kind 3, then the colour as Qt 4.8's stream wrote it: model, alpha, red, green, blue, pad.
     QCOMPARE(sent.first().toHex(),
              QByteArray("00000003"
                         "01"
