@@ -17,7 +17,9 @@
 #include <QtQml/qqml.h>
 #include <QtQml/qqmlcomponent.h>
 #include <private/qqmlcomponentattached_p.h>
+#include <private/qgraphicsitem_p.h>
 #include <private/qqmltimer_p.h>
+#include <QtWidgets/qgraphicseffect.h>
 
 namespace {
 
@@ -84,6 +86,12 @@ void QDeclarativeItemTypes::registerTypes()
     qmlRegisterAnonymousType<QDeclarativePen>(ModuleName, 1);
     qmlRegisterAnonymousType<QDeclarativeMouseEvent>(ModuleName, 1);
     qmlRegisterAnonymousType<QDeclarativeAnimationGroup>(ModuleName, 1);
+
+    // Two properties every item inherits from QGraphicsObject have types nobody registers; the
+    // engine debugger reads every property of every object and would complain about each item.
+    qRegisterMetaType<QGraphicsEffect *>("QGraphicsEffect*");
+    qRegisterMetaType<QDeclarativeListProperty<QGraphicsObject>>(
+            "QDeclarativeListProperty<QGraphicsObject>");
 
     QQmlPrivate::RegisterAutoParent autoParent = {0, &parentItem};
     QQmlPrivate::qmlregister(QQmlPrivate::AutoParentRegistration, &autoParent);
