@@ -1,0 +1,11 @@
+# Suites: the icon set, the toolbar's color swatch (offscreen, and under a real X server for the
+# clipboard and drag and drop), the toolbar, the toolbox window, and the toolbox wired to an
+# observer.
+
+observer_add_test(tst_iconset SOURCES tst_iconset.cpp LIBS observercore)
+if(TARGET observerplugin)
+    target_compile_definitions(tst_iconset PRIVATE
+        OBSERVER_PLUGIN_FILE="$<TARGET_FILE:observerplugin>")
+    add_dependencies(tst_iconset observerplugin)
+endif()
+observer_add_test(tst_qmltoolbar SOURCES tst_qmltoolbar.cpp LIBS observercore)
