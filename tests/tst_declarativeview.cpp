@@ -67,6 +67,9 @@ void tst_DeclarativeView::geometryMatchesScene()
     QVERIFY(view.scene());
     QCOMPARE(view.status(), QDeclarativeView::Null);
     QVERIFY(!view.rootObject());
+    // The view takes keyboard focus, also inside another window (the viewport's focus proxy is
+    // the view, so whatever is set on the viewport lands on the view).
+    QCOMPARE(view.focusPolicy(), Qt::StrongFocus);
 
     view.setSource(fixture(QStringLiteral("sized.qml")));
     QCOMPARE(view.sceneRect(), QRectF(0, 0, 200, 120));

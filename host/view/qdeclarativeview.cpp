@@ -159,7 +159,6 @@ QDeclarativeView::QDeclarativeView(QWidget *parent)
     // beyond their bounds; repainting the whole viewport never leaves traces of them.
     setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
     setFocusPolicy(Qt::StrongFocus);
-    viewport()->setFocusPolicy(Qt::NoFocus);
     d->updateSceneRect();
 
     // Registered only now that it is complete: with a client already listening, registering
