@@ -1,6 +1,7 @@
 #include "common/debugtestclient.h"
 #include "qdeclarativedebugservice.h"
 #include "qdeclarativehostenvironment.h"
+#include "qdeclarativeobserverservice.h"
 #include "qdeclarativeview.h"
 #include "testmain.h"
 
@@ -49,7 +50,7 @@ private:
     bool collect(const QQmlEngineDebugObjectReference &object);
     bool collect(const QQmlEngineDebugContextReference &context);
 
-    std::unique_ptr<QQmlDebugConnection> m_connection;
+    std::unique_ptr<DebugTestConnection> m_connection;
     QQmlEngineDebugClient *m_client = nullptr;
     QHash<QString, qint32> m_reported; // objectName -> debug id, as the client sees them
     QList<qint32> m_reportedIds;
@@ -66,12 +67,10 @@ void tst_DebugIds::initTestCase()
     QString error;
     QVERIFY2(QDeclarativeHostEnvironment::startDebugServer(options, &error), qPrintable(error));
 
-    m_connection.reset(new QQmlDebugConnection);
-    m_client = new QQmlEngineDebugClient(m_connection.get());
-    m_client->setParent(m_connection.get());
-    QSignalSpy connected(m_connection.get(), &QQmlDebugConnection::connected);
-    m_connection->connectToHost(QStringLiteral("127.0.0.1"), quint16(options.port));
-    QVERIFY(connected.wait(10000));
+    // The engine debugger's client joins the connection before its hello.
+    m_connection.reset(new DebugTestConnection(QDeclarativeObserverService::serviceName()));
+    m_client = new QQmlEngineDebugClient(m_connection->connection());
+    QVERIFY(m_connection->connectTo(quint16(options.port)));
     QTRY_COMPARE(m_client->state(), QQmlDebugClient::Enabled);
 }
 

@@ -221,7 +221,7 @@ void tst_HostEnvironment::blockModeWaitsForClientWithServiceReady()
 
     // Keep trying until the server listens.
     DebugTestConnection connection(QDeclarativeObserverService::serviceName());
-    QVERIFY(QTest::qWaitFor([&] { return connection.connectTo(port); }, 20000));
+    QVERIFY(connection.connectTo(port, 20000));
     // The service was registered before the client's hello, not after the server had started.
     QCOMPARE(connection.client()->state(), QQmlDebugClient::Enabled);
 

@@ -26,7 +26,9 @@ struct DECLARATIVEHOST_EXPORT DebuggerOptions
     bool block = false;
     QStringList services; // empty: the default list, defaultServices()
 
-    // Parses the text after "-qmljsdebugger="; false with a readable reason for bad input.
+    // Parses the text after "-qmljsdebugger="; false with a readable reason for bad input, which
+    // leaves the options as they were. The host must be an IP address or "localhost": Qt's
+    // transport would listen on every interface for anything else.
     bool parse(const QString &value, QString *error);
 };
 
@@ -34,8 +36,10 @@ struct DECLARATIVEHOST_EXPORT DebuggerOptions
 DECLARATIVEHOST_EXPORT QStringList defaultServices();
 
 // Starts Qt's debug server with the TCP transport on the given host and port and an explicit
-// services list. Call after the application object exists and before the first engine. In block
-// mode the first engine waits until a client connects. False with the reason on failure.
+// services list (defaultServices() unless options name their own). Call after the application
+// object exists and before the first engine. In block mode this returns only once a client has
+// connected, with the observer's service already offered to it. False with the reason on
+// failure: a port in use, a host that is no IP address, a server that runs already.
 DECLARATIVEHOST_EXPORT bool startDebugServer(const DebuggerOptions &options, QString *error);
 
 } // namespace QDeclarativeHostEnvironment

@@ -30,10 +30,12 @@ QDeclarativeObserverServicePrivate::~QDeclarativeObserverServicePrivate() = defa
 
 void QDeclarativeObserverServicePrivate::attachToConnector()
 {
-    if (backend || !attachWanted || !QQmlDebugConnector::instance())
+    if (backend || attachRefused || !attachWanted || !QQmlDebugConnector::instance())
         return;
     auto *created = new QDeclarativeObserverServiceBackend(q_ptr);
     if (!created->isRegistered()) {
+        // The name is taken on this server (Qt has said so); do not ask again on every call.
+        attachRefused = true;
         delete created;
         return;
     }

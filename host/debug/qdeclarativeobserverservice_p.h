@@ -43,6 +43,7 @@ public:
 
     QDeclarativeObserverService *q_ptr;
     QDeclarativeObserverServiceBackend *backend = nullptr;
+    bool attachRefused = false;
     QList<QPointer<QDeclarativeView>> views;
     bool clientEnabled = false;
 

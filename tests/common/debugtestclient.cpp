@@ -1,5 +1,6 @@
 #include "debugtestclient.h"
 
+#include <QtCore/qdeadlinetimer.h>
 #include <QtGui/qcolor.h>
 #include <QtNetwork/qhostaddress.h>
 #include <QtNetwork/qtcpserver.h>
@@ -30,15 +31,23 @@ DebugTestConnection::DebugTestConnection(const QString &service)
 // goes away usually just closes its socket.
 DebugTestConnection::~DebugTestConnection() = default;
 
-bool DebugTestConnection::connectTo(quint16 port)
+bool DebugTestConnection::connectTo(quint16 port, int timeout)
 {
-    QSignalSpy connected(m_connection.data(), &QQmlDebugConnection::connected);
-    QSignalSpy failed(m_connection.data(), &QQmlDebugConnection::socketError);
-    m_connection->connectToHost(QStringLiteral("127.0.0.1"), port);
-    // connected() comes with the server's hello; a refused connection fails at once.
-    const bool answered =
-        QTest::qWaitFor([&] { return !connected.isEmpty() || !failed.isEmpty(); }, 10000);
-    return answered && !connected.isEmpty() && m_connection->isConnected();
+    const QDeadlineTimer deadline(timeout);
+    while (!deadline.hasExpired()) {
+        QSignalSpy connected(m_connection.data(), &QQmlDebugConnection::connected);
+        QSignalSpy failed(m_connection.data(), &QQmlDebugConnection::socketError);
+        m_connection->connectToHost(QStringLiteral("127.0.0.1"), port);
+        // connected() comes with the server's hello; a refused connection fails at once.
+        const bool answered =
+            QTest::qWaitFor([&] { return !connected.isEmpty() || !failed.isEmpty(); },
+                            int(deadline.remainingTime()));
+        if (answered && !connected.isEmpty())
+            return m_connection->isConnected();
+        // The server thread starts listening a moment after the server has been started: try
+        // again, as an IDE does.
+    }
+    return false;
 }
 
 void DebugTestConnection::close()

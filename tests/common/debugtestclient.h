@@ -31,9 +31,9 @@ public:
     explicit DebugTestConnection(const QString &service);
     ~DebugTestConnection();
 
-    // Connects to 127.0.0.1:port and waits until the server has answered the hello; false at
-    // once when nothing listens there.
-    bool connectTo(quint16 port);
+    // Connects to 127.0.0.1:port and waits until the server has answered the hello, trying
+    // again while nothing listens there yet.
+    bool connectTo(quint16 port, int timeout = 10000);
     void close();
 
     QQmlDebugConnection *connection() const { return m_connection.data(); }
