@@ -1,17 +1,37 @@
 #include "boundingrecthighlighter.h"
 
+#include "boundingbox.h"
 #include "boundingboxpolygonitem.h"
 #include "qdeclarativeview.h"
 #include "qdeclarativeviewobserver.h"
 
-#include <QtGui/qpen.h>
+#include <QtCore/qtimer.h>
+
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+// The geometry signals after which frames are laid out again.
+const char *const geometrySignals[] = {SIGNAL(xChanged()), SIGNAL(yChanged()),
+                                       SIGNAL(widthChanged()), SIGNAL(heightChanged()),
+                                       SIGNAL(rotationChanged())};
+
+// Ten steps of 30 ms fade the outer line in over 300 ms.
+constexpr int fadeInterval = 30;
+constexpr int fadeSteps = 10;
+
+} // namespace
 
 BoundingRectHighlighter::BoundingRectHighlighter(QDeclarativeViewObserver *observer)
-    : LiveLayerItem(observer->view()->scene()), observer(observer)
+    : LiveLayerItem(observer->view()->scene()), observer(observer), animationTimer(new QTimer(this))
 {
+    animationTimer->setInterval(fadeInterval);
+    animationTimer->setSingleShot(false);
+    connect(animationTimer, SIGNAL(timeout()), this, SLOT(animTimeout()));
 }
 
-// The frames are child items and go with this item, the connections with its QObject part.
+// Boxes and the timer are child objects, the polygons child items: all go with this item.
 BoundingRectHighlighter::~BoundingRectHighlighter() = default;
 
 void BoundingRectHighlighter::highlightItems(const QList<QGraphicsObject *> &items)
@@ -19,90 +39,147 @@ void BoundingRectHighlighter::highlightItems(const QList<QGraphicsObject *> &ite
     if (items.isEmpty())
         return;
 
-    for (int i = boxes.size() - 1; i >= 0; --i) {
-        if (!boxes.at(i).item || !items.contains(boxes.at(i).item.data()))
-            releaseBox(i);
-    }
+    bool animate = false;
+    QList<BoundingBox *> newBoxes;
     for (QGraphicsObject *item : items) {
-        if (!item)
-            continue;
-        bool framed = false;
-        for (const Box &box : qAsConst(boxes))
-            framed = framed || box.item == item;
-        if (framed)
-            continue;
-        Box box {item, item, new BoundingBoxPolygonItem(this)};
-        QPen pen(QColor(0, 22, 159));
-        box.frame->setPen(pen);
-        box.frame->setFlag(QGraphicsItem::ItemIsSelectable, false);
-        boxes.append(box);
-        watch(item, true);
+        BoundingBox *box = findBox(item);
+        if (!box) {
+            box = acquireBox(item);
+            animate = true;
+        }
+        newBoxes.append(box);
     }
-    updateBoxes();
+    // The same set of boxes always gives the same list, whatever the order of the items.
+    std::sort(newBoxes.begin(), newBoxes.end(), std::less<BoundingBox *>());
+
+    if (newBoxes != activeBoxes) {
+        const QList<BoundingBox *> oldBoxes = activeBoxes;
+        for (BoundingBox *box : oldBoxes) {
+            if (!newBoxes.contains(box))
+                releaseBox(box);
+        }
+        activeBoxes = newBoxes;
+    }
+
+    givenOrder.clear();
+    for (QGraphicsObject *item : items)
+        givenOrder.append(item);
+
+    updateBoxes(animate);
 }
 
 void BoundingRectHighlighter::clearBoxes()
 {
-    while (!boxes.isEmpty())
-        releaseBox(boxes.size() - 1);
+    if (activeBoxes.isEmpty())
+        return;
+    animationTimer->stop();
+    const QList<BoundingBox *> boxes = activeBoxes;
+    for (BoundingBox *box : boxes)
+        releaseBox(box);
 }
 
 QList<QGraphicsObject *> BoundingRectHighlighter::highlightedItems() const
 {
     QList<QGraphicsObject *> items;
-    for (const Box &box : boxes) {
-        if (box.item)
-            items.append(box.item);
+    for (const QPointer<QGraphicsObject> &item : givenOrder) {
+        if (item && findBox(item) && !items.contains(item.data()))
+            items.append(item.data());
     }
     return items;
 }
 
+BoundingBox *BoundingRectHighlighter::findBox(QGraphicsObject *item) const
+{
+    for (BoundingBox *box : activeBoxes) {
+        if (box->trackedItem == item)
+            return box;
+    }
+    return nullptr;
+}
+
+BoundingBox *BoundingRectHighlighter::acquireBox(QGraphicsObject *item)
+{
+    BoundingBox *box = nullptr;
+    if (!spareBoxes.isEmpty() && !spareBoxes.last()->trackedItem) {
+        box = spareBoxes.takeLast();
+        box->track(item);
+        box->innerPolygon->show();
+        box->outerPolygon->show();
+    } else {
+        box = new BoundingBox(item, this, this);
+    }
+
+    for (const char *signal : geometrySignals)
+        connect(item, signal, this, SLOT(refresh()));
+    // Released boxes keep this connection; one is enough however often the item comes back.
+    connect(item, SIGNAL(destroyed(QObject *)), this, SLOT(itemDestroyed(QObject *)),
+            Qt::UniqueConnection);
+    return box;
+}
+
+void BoundingRectHighlighter::releaseBox(BoundingBox *box)
+{
+    if (QGraphicsObject *item = box->trackedItem.data()) {
+        for (const char *signal : geometrySignals)
+            disconnect(item, signal, this, SLOT(refresh()));
+    }
+    box->untrack();
+    box->innerPolygon->hide();
+    box->outerPolygon->hide();
+    activeBoxes.removeOne(box);
+    spareBoxes.append(box);
+}
+
+void BoundingRectHighlighter::updateBoxes(bool animate)
+{
+    const QList<BoundingBox *> boxes = activeBoxes;
+    for (BoundingBox *box : boxes) {
+        QGraphicsObject *item = box->trackedItem.data();
+        if (!item) {
+            // An item went before its destroyed() reached us: no frame stays behind.
+            clearBoxes();
+            return;
+        }
+
+        const QRectF itemRect = item->boundingRect() | item->childrenBoundingRect();
+        const QRectF layerRect = mapFromScene(item->mapToScene(itemRect)).boundingRect();
+        const QRectF frame = observer->clampToViewBounds(layerRect);
+        const QRectF outer = frame.adjusted(-1, -1, 1, 1);
+
+        box->innerPolygon->setPolygon(QPolygonF() << frame.topLeft() << frame.topRight()
+                                                  << frame.bottomRight() << frame.bottomLeft());
+        box->outerPolygon->setPolygon(QPolygonF() << outer.topLeft() << outer.topRight()
+                                                  << outer.bottomRight() << outer.bottomLeft());
+        if (animate)
+            box->outerPolygon->setOpacity(0);
+    }
+
+    if (animate) {
+        animationFrame = 0;
+        animationTimer->start();
+    }
+}
+
+void BoundingRectHighlighter::animTimeout()
+{
+    ++animationFrame;
+    if (animationFrame == fadeSteps)
+        animationTimer->stop();
+    for (BoundingBox *box : qAsConst(activeBoxes))
+        box->outerPolygon->setOpacity(qreal(animationFrame) / fadeSteps);
+}
+
 void BoundingRectHighlighter::refresh()
 {
-    updateBoxes();
+    if (!activeBoxes.isEmpty())
+        updateBoxes(true);
 }
 
 void BoundingRectHighlighter::itemDestroyed(QObject *object)
 {
-    for (int i = 0; i < boxes.size(); ++i) {
-        if (boxes.at(i).address == object) {
-            releaseBox(i);
-            return;
-        }
-    }
-}
-
-void BoundingRectHighlighter::watch(QGraphicsObject *item, bool on)
-{
-    const char *signalNames[] = {SIGNAL(xChanged()), SIGNAL(yChanged()), SIGNAL(widthChanged()),
-                                 SIGNAL(heightChanged()), SIGNAL(rotationChanged())};
-    for (const char *signal : signalNames) {
-        if (on)
-            connect(item, signal, this, SLOT(refresh()));
-        else
-            disconnect(item, signal, this, SLOT(refresh()));
-    }
-    if (on)
-        connect(item, SIGNAL(destroyed(QObject *)), this, SLOT(itemDestroyed(QObject *)));
-    else
-        disconnect(item, SIGNAL(destroyed(QObject *)), this, SLOT(itemDestroyed(QObject *)));
-}
-
-void BoundingRectHighlighter::releaseBox(int index)
-{
-    const Box box = boxes.takeAt(index);
-    if (box.item)
-        watch(box.item, false);
-    delete box.frame;
-}
-
-void BoundingRectHighlighter::updateBoxes()
-{
-    for (const Box &box : qAsConst(boxes)) {
-        if (!box.item)
-            continue;
-        const QRectF itemRect = box.item->boundingRect() | box.item->childrenBoundingRect();
-        const QRectF layerRect = mapFromScene(box.item->mapToScene(itemRect)).boundingRect();
-        box.frame->setPolygon(QPolygonF(observer->clampToViewBounds(layerRect)));
-    }
+    const auto found =
+        std::find_if(activeBoxes.cbegin(), activeBoxes.cend(),
+                     [object](BoundingBox *box) { return box->trackedAddress == object; });
+    if (found != activeBoxes.cend())
+        releaseBox(*found);
 }

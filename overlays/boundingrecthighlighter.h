@@ -6,12 +6,16 @@
 #include <QtCore/qlist.h>
 #include <QtCore/qpointer.h>
 
-class BoundingBoxPolygonItem;
+QT_BEGIN_NAMESPACE
+class QTimer;
+QT_END_NAMESPACE
+class BoundingBox;
 class QDeclarativeViewObserver;
 
 // Frames the items the observer highlights: the selection the debug client sets and the item
-// under the pointer. A second overlay layer in the view's scene; its frames are its child items
-// and follow their items while those move or resize.
+// under the pointer. A second overlay layer in the view's scene; each frame is a box of two
+// polygons, its child items, whose outer line fades in whenever a frame is added or an item
+// moves. Released boxes are kept for reuse.
 class BoundingRectHighlighter : public LiveLayerItem
 {
     Q_OBJECT
@@ -24,27 +28,31 @@ public:
     // Removes every frame.
     void clearBoxes();
 
-    // The items framed now, in the order they were given.
+    // The items framed now, in the order they were last given.
     QList<QGraphicsObject *> highlightedItems() const;
+    // The boxes shown now, ordered by address.
+    QList<BoundingBox *> boxes() const { return activeBoxes; }
+    // The fade step, 0 to 10.
+    int fadeStep() const { return animationFrame; }
 
 private Q_SLOTS:
     void refresh();
+    void animTimeout();
     void itemDestroyed(QObject *object);
 
 private:
-    struct Box
-    {
-        QPointer<QGraphicsObject> item;
-        QObject *address; // compared once the weak reference already reads null
-        BoundingBoxPolygonItem *frame;
-    };
-
-    void watch(QGraphicsObject *item, bool on);
-    void releaseBox(int index);
-    void updateBoxes();
+    BoundingBox *findBox(QGraphicsObject *item) const;
+    BoundingBox *acquireBox(QGraphicsObject *item);
+    void releaseBox(BoundingBox *box);
+    void updateBoxes(bool animate);
 
     QDeclarativeViewObserver *observer;
-    QList<Box> boxes;
+    QList<BoundingBox *> activeBoxes;
+    QList<BoundingBox *> spareBoxes; // a stack: the last released is reused first
+    QTimer *animationTimer;
+    int animationFrame = 0;
+    // The order of the last highlightItems(), for highlightedItems().
+    QList<QPointer<QGraphicsObject>> givenOrder;
 };
 
 #endif // BOUNDINGRECTHIGHLIGHTER_H

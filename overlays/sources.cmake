@@ -3,7 +3,15 @@ target_sources(observercore PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/overlayitemtype.h
     ${CMAKE_CURRENT_LIST_DIR}/livelayeritem.h
     ${CMAKE_CURRENT_LIST_DIR}/livelayeritem.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/selectionrectshape.h
+    ${CMAKE_CURRENT_LIST_DIR}/selectionrectshape.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/marqueerect.h
+    ${CMAKE_CURRENT_LIST_DIR}/marqueerect.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/selectionframeset.h
+    ${CMAKE_CURRENT_LIST_DIR}/selectionframeset.cpp
     ${CMAKE_CURRENT_LIST_DIR}/boundingboxpolygonitem.h
     ${CMAKE_CURRENT_LIST_DIR}/boundingboxpolygonitem.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/boundingbox.h
+    ${CMAKE_CURRENT_LIST_DIR}/boundingbox.cpp
     ${CMAKE_CURRENT_LIST_DIR}/boundingrecthighlighter.h
     ${CMAKE_CURRENT_LIST_DIR}/boundingrecthighlighter.cpp)

@@ -1,9 +1,56 @@
 #include "liveselectiontool.h"
 
+#include "livelayeritem.h"
 #include "qdeclarativeview.h"
+#include "qdeclarativeviewobserver.h"
+#include "qdeclarativeviewobserver_p.h"
+
+#include <QtCore/qelapsedtimer.h>
+#include <QtGui/qevent.h>
+#include <QtWidgets/qaction.h>
+#include <QtWidgets/qgraphicsitem.h>
+#include <QtWidgets/qmenu.h>
+
+namespace {
+
+// The geometry signals after which the frames are drawn again.
+const char *const geometrySignals[] = {SIGNAL(xChanged()), SIGNAL(yChanged()),
+                                       SIGNAL(widthChanged()), SIGNAL(heightChanged()),
+                                       SIGNAL(rotationChanged())};
+
+constexpr int dragDistance = 20;
+constexpr qint64 dragDelay = 50;
+
+// Control wins over Shift.
+SelectMode modeFor(Qt::KeyboardModifiers modifiers, SelectMode plain)
+{
+    if (modifiers & Qt::ControlModifier)
+        return Remove;
+    if (modifiers & Qt::ShiftModifier)
+        return Add;
+    return plain;
+}
+
+QDeclarativeViewObserverPrivate *privateOf(QDeclarativeViewObserver *observer)
+{
+    return QDeclarativeViewObserverPrivate::get(observer);
+}
+
+std::function<qint64()> steadyClock()
+{
+    QElapsedTimer timer;
+    timer.start();
+    return [timer]() { return timer.elapsed(); };
+}
+
+} // namespace
 
 LiveSelectionTool::LiveSelectionTool(QDeclarativeViewObserver *observer)
-    : AbstractLiveEditTool(observer)
+    : AbstractLiveEditTool(observer),
+      marqueeSelector(privateOf(observer)->layerItem, observer),
+      clickSelector(observer),
+      selectionFrames(observer, privateOf(observer)->layerItem),
+      clock(steadyClock())
 {
 }
 
@@ -14,17 +61,114 @@ void LiveSelectionTool::setMarqueeMode(bool marqueeMode)
     this->marqueeMode = marqueeMode;
 }
 
-void LiveSelectionTool::mousePressEvent(QMouseEvent *) { }
+void LiveSelectionTool::setClock(std::function<qint64()> clock)
+{
+    this->clock = clock ? std::move(clock) : steadyClock();
+}
 
-void LiveSelectionTool::mouseMoveEvent(QMouseEvent *) { }
+bool LiveSelectionTool::dragged(const QPoint &pos, const QPointF &beginPoint) const
+{
+    const QPoint movement = (QPointF(pos) - beginPoint).toPoint();
+    return movement.manhattanLength() > dragDistance && clock() - pressTime > dragDelay;
+}
 
-void LiveSelectionTool::mouseReleaseEvent(QMouseEvent *) { }
+void LiveSelectionTool::mousePressEvent(QMouseEvent *event)
+{
+    const QList<QGraphicsItem *> items = privateOf(observer())->editableItemsAt(event->pos());
+    const SelectMode mode = modeFor(event->modifiers(), Replace);
+
+    if (event->buttons() & Qt::LeftButton) {
+        pressTime = clock();
+        if (marqueeMode) {
+            marqueeSelector.begin(QPointF(event->pos()));
+        } else {
+            clickSelector.begin(QPointF(event->pos()));
+            clickSelector.select(mode);
+        }
+    } else if (event->buttons() & Qt::RightButton) {
+        showItemsMenu(items, event->globalPos());
+    }
+}
+
+void LiveSelectionTool::mouseMoveEvent(QMouseEvent *event)
+{
+    if (clickSelector.isActive()) {
+        // A click selects at the press; moving on only ends the gesture, items are not dragged.
+        if (dragged(event->pos(), clickSelector.beginPoint()))
+            clickSelector.end();
+    } else if (marqueeSelector.isActive()) {
+        if (!dragged(event->pos(), marqueeSelector.beginPoint()))
+            return;
+        marqueeSelector.update(QPointF(event->pos()));
+        marqueeSelector.select(modeFor(event->modifiers(), Replace));
+    }
+}
+
+void LiveSelectionTool::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (clickSelector.isActive()) {
+        clickSelector.end();
+    } else if (marqueeSelector.isActive()) {
+        const QPoint movement = (QPointF(event->pos()) - marqueeSelector.beginPoint()).toPoint();
+        if (movement.manhattanLength() >= dragDistance) {
+            marqueeSelector.update(QPointF(event->pos()));
+            marqueeSelector.select(modeFor(event->modifiers(), Replace));
+            marqueeSelector.end();
+        } else {
+            // Too short for a marquee: a click, which toggles the item under the pointer.
+            clickSelector.begin(QPointF(event->pos()));
+            clickSelector.select(modeFor(event->modifiers(), Toggle));
+            clickSelector.end();
+            marqueeSelector.end();
+        }
+    }
+}
 
 void LiveSelectionTool::mouseDoubleClickEvent(QMouseEvent *) { }
 
-void LiveSelectionTool::hoverMoveEvent(QMouseEvent *) { }
+void LiveSelectionTool::hoverMoveEvent(QMouseEvent *event)
+{
+    QDeclarativeViewObserverPrivate *d = privateOf(observer());
+    const QList<QGraphicsItem *> items = d->editableItemsAt(event->pos());
+    if (items.isEmpty()) {
+        d->clearHighlights();
+        return;
+    }
+    if (QGraphicsObject *object = items.first()->toGraphicsObject())
+        d->highlightObject(object, QDeclarativeViewObserverPrivate::HighlightInContext);
+}
 
-void LiveSelectionTool::wheelEvent(QWheelEvent *) { }
+void LiveSelectionTool::wheelEvent(QWheelEvent *event)
+{
+    // Qt 5 reports both axes at once; the dominant one is the wheel's orientation.
+    const QPoint angle = event->angleDelta();
+    if (qAbs(angle.x()) > qAbs(angle.y()) || marqueeMode)
+        return;
+
+    const QList<QGraphicsItem *> items =
+        privateOf(observer())->editableItemsAt(event->position().toPoint());
+    if (items.isEmpty())
+        return;
+
+    int index = 0;
+    const QList<QGraphicsItem *> selection = observer()->selection();
+    if (!selection.isEmpty()) {
+        const int found = items.indexOf(selection.first());
+        if (found != -1) {
+            const int delta = angle.y();
+            if (delta > 0)
+                index = found == items.size() - 1 ? 0 : found + 1;
+            else if (delta < 0)
+                index = found == 0 ? items.size() - 1 : found - 1;
+            else
+                index = found;
+        }
+    }
+
+    clickSelector.begin(QPointF());
+    clickSelector.select(Replace, QList<QGraphicsItem *>() << items.at(index));
+    clickSelector.end();
+}
 
 void LiveSelectionTool::keyPressEvent(QKeyEvent *) { }
 
@@ -35,6 +179,103 @@ void LiveSelectionTool::itemsAboutToBeRemoved(const QList<QGraphicsItem *> &) { 
 void LiveSelectionTool::clear()
 {
     view()->setCursor(Qt::ArrowCursor);
+    marqueeSelector.clear();
+    clickSelector.clear();
+    selectionFrames.clear();
 }
 
-void LiveSelectionTool::selectedItemsChanged(const QList<QGraphicsItem *> &) { }
+void LiveSelectionTool::selectedItemsChanged(const QList<QGraphicsItem *> &items)
+{
+    for (const QPointer<QGraphicsObject> &object : qAsConst(watchedObjects)) {
+        if (!object)
+            continue;
+        for (const char *signal : geometrySignals)
+            disconnect(object.data(), signal, this, SLOT(repaintBoundingRects()));
+    }
+
+    const QList<QGraphicsObject *> objects = graphicsObjectsOf(items);
+    watchedObjects.clear();
+    for (QGraphicsObject *object : objects) {
+        watchedObjects.append(object);
+        for (const char *signal : geometrySignals)
+            connect(object, signal, this, SLOT(repaintBoundingRects()));
+    }
+    selectionFrames.setItems(watchedObjects);
+}
+
+void LiveSelectionTool::repaintBoundingRects()
+{
+    selectionFrames.setItems(watchedObjects);
+}
+
+void LiveSelectionTool::showItemsMenu(const QList<QGraphicsItem *> &items, const QPoint &globalPos)
+{
+    if (!privateOf(observer())->mouseInsideContext())
+        return;
+
+    QMenu menu;
+    connect(&menu, SIGNAL(hovered(QAction *)), this, SLOT(contextMenuElementHovered(QAction *)));
+
+    contextMenuItems.clear();
+    for (QGraphicsItem *item : items) {
+        QGraphicsObject *object = item ? item->toGraphicsObject() : nullptr;
+        contextMenuItems.append(MenuEntry {item, object, object != nullptr});
+    }
+
+    menu.addAction(tr("Items"));
+    menu.addSeparator();
+
+    const QList<QGraphicsItem *> selection = observer()->selection();
+    int keyNumber = Qt::Key_1;
+    bool shortcuts = true;
+    for (int i = 0; i < items.size(); ++i) {
+        QGraphicsItem *item = items.at(i);
+        QAction *action = menu.addAction(itemTitle(item), this, SLOT(contextMenuElementSelected()),
+                                         QKeySequence());
+        if (selection.contains(item)) {
+            QFont font = action->font();
+            font.setWeight(QFont::Bold);
+            action->setFont(font);
+        }
+        action->setData(i);
+        if (shortcuts)
+            action->setShortcut(QKeySequence(keyNumber));
+        // The first nine entries get the keys 1 to 9.
+        if (++keyNumber == Qt::Key_9 + 1)
+            shortcuts = false;
+    }
+
+    // The menu's event loop may see this tool go, with its observer.
+    QPointer<LiveSelectionTool> self(this);
+    menu.exec(globalPos);
+    if (self)
+        contextMenuItems.clear();
+}
+
+QGraphicsItem *LiveSelectionTool::menuItem(int index) const
+{
+    if (index < 0 || index >= contextMenuItems.size())
+        return nullptr;
+    return contextMenuItems.at(index).live();
+}
+
+void LiveSelectionTool::contextMenuElementHovered(QAction *action)
+{
+    // The heading has no data and reads as the first entry.
+    QGraphicsItem *item = menuItem(action->data().toInt());
+    if (QGraphicsObject *object = item ? item->toGraphicsObject() : nullptr)
+        privateOf(observer())
+            ->highlightObject(object, QDeclarativeViewObserverPrivate::HighlightInContext);
+}
+
+void LiveSelectionTool::contextMenuElementSelected()
+{
+    auto action = qobject_cast<QAction *>(sender());
+    QGraphicsItem *item = action ? menuItem(action->data().toInt()) : nullptr;
+    if (!item)
+        return;
+    clickSelector.begin(QPointF());
+    clickSelector.select(Toggle, QList<QGraphicsItem *>() << item);
+    clickSelector.end();
+    enterItemContext(item);
+}

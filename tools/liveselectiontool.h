@@ -2,9 +2,24 @@
 #define LIVESELECTIONTOOL_H
 
 #include "abstractliveedittool.h"
+#include "clickselector.h"
+#include "marqueeselector.h"
+#include "selectionframeset.h"
 
-// The tool that picks items: by click, or by marquee once the observer switches the marquee
-// mode on. Current in the single-select and marquee-select modes.
+#include <QtCore/qpointer.h>
+
+#include <functional>
+
+QT_BEGIN_NAMESPACE
+class QAction;
+class QPoint;
+QT_END_NAMESPACE
+
+// The tool that picks items: a left press selects the item under the pointer, or starts a
+// marquee once the observer switches the marquee mode on; Shift adds, Control removes; the wheel
+// steps through the items stacked under the pointer and the right button lists them in a menu.
+// Hovering highlights, and every selected item gets a frame that follows it.
+// Current in the single-select and marquee-select modes.
 class LiveSelectionTool : public AbstractLiveEditTool
 {
     Q_OBJECT
@@ -15,6 +30,10 @@ public:
     // Left presses start a marquee instead of a click selection; set between gestures.
     void setMarqueeMode(bool marqueeMode);
     bool isMarqueeMode() const { return marqueeMode; }
+
+    // The clock that tells a drag from a shaky click: monotonic milliseconds. Tests hand in
+    // one they step themselves.
+    void setClock(std::function<qint64()> clock);
 
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
@@ -28,8 +47,41 @@ public:
     void clear() override;
     void selectedItemsChanged(const QList<QGraphicsItem *> &items) override;
 
+    // The menu of the items stacked under the pointer; runs modally.
+    void showItemsMenu(const QList<QGraphicsItem *> &items, const QPoint &globalPos);
+
+    const MarqueeSelector &marquee() const { return marqueeSelector; }
+    const ClickSelector &click() const { return clickSelector; }
+    const SelectionFrameSet &frames() const { return selectionFrames; }
+
+private Q_SLOTS:
+    void contextMenuElementSelected();
+    void contextMenuElementHovered(QAction *action);
+    void repaintBoundingRects();
+
 private:
+    // An entry of the items menu. The menu runs its own event loop, in which the application
+    // may destroy items; graphics objects are held weakly and skipped once gone.
+    struct MenuEntry
+    {
+        QGraphicsItem *item;
+        QPointer<QGraphicsObject> object;
+        bool isObject;
+        QGraphicsItem *live() const { return !isObject || object ? item : nullptr; }
+    };
+
+    // A drag counts once it is longer than 20 pixels and later than 50 ms after the press.
+    bool dragged(const QPoint &pos, const QPointF &beginPoint) const;
+    QGraphicsItem *menuItem(int index) const;
+
     bool marqueeMode = false;
+    MarqueeSelector marqueeSelector;
+    ClickSelector clickSelector;
+    SelectionFrameSet selectionFrames;
+    std::function<qint64()> clock;
+    qint64 pressTime = 0;
+    QList<QPointer<QGraphicsObject>> watchedObjects;
+    QList<MenuEntry> contextMenuItems;
 };
 
 #endif // LIVESELECTIONTOOL_H

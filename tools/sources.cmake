@@ -2,6 +2,11 @@
 target_sources(observercore PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/abstractliveedittool.h
     ${CMAKE_CURRENT_LIST_DIR}/abstractliveedittool.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/selectmode.h
+    ${CMAKE_CURRENT_LIST_DIR}/clickselector.h
+    ${CMAKE_CURRENT_LIST_DIR}/clickselector.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/marqueeselector.h
+    ${CMAKE_CURRENT_LIST_DIR}/marqueeselector.cpp
     ${CMAKE_CURRENT_LIST_DIR}/liveselectiontool.h
     ${CMAKE_CURRENT_LIST_DIR}/liveselectiontool.cpp
     ${CMAKE_CURRENT_LIST_DIR}/zoomtool.h

@@ -1,0 +1,65 @@
+#include "clickselector.h"
+
+#include "qdeclarativeviewobserver.h"
+#include "qdeclarativeviewobserver_p.h"
+
+ClickSelector::ClickSelector(QDeclarativeViewObserver *observer) : observer(observer) { }
+
+void ClickSelector::begin(const QPointF &point)
+{
+    active = true;
+    m_beginPoint = point;
+    oldSelection = observer->selection();
+}
+
+void ClickSelector::select(SelectMode mode)
+{
+    select(mode, QDeclarativeViewObserverPrivate::get(observer)->editableItemsAt(m_beginPoint));
+}
+
+void ClickSelector::select(SelectMode mode, const QList<QGraphicsItem *> &items)
+{
+    QGraphicsItem *target = nullptr;
+    for (QGraphicsItem *item : items) {
+        if (item) {
+            target = item;
+            break;
+        }
+    }
+
+    QList<QGraphicsItem *> result;
+    switch (mode) {
+    case Remove:
+        result = oldSelection;
+        if (target)
+            result.removeAll(target);
+        break;
+    case Toggle:
+        // A click on the selected item empties the whole selection, not just that item.
+        if (target && !oldSelection.contains(target))
+            result.append(target);
+        break;
+    case Add:
+        result = oldSelection;
+        if (target && !oldSelection.contains(target))
+            result.append(target);
+        break;
+    case Replace:
+        if (target)
+            result.append(target);
+        break;
+    }
+    observer->setSelection(result);
+}
+
+void ClickSelector::end()
+{
+    oldSelection.clear();
+    active = false;
+}
+
+void ClickSelector::clear()
+{
+    m_beginPoint = QPointF();
+    oldSelection.clear();
+}

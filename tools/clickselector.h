@@ -1,0 +1,42 @@
+#ifndef CLICKSELECTOR_H
+#define CLICKSELECTOR_H
+
+#include "selectmode.h"
+
+#include <QtCore/qlist.h>
+#include <QtCore/qpoint.h>
+
+QT_BEGIN_NAMESPACE
+class QGraphicsItem;
+QT_END_NAMESPACE
+class QDeclarativeViewObserver;
+
+// Turns a click into a new selection: the topmost editable item under one point, combined with
+// the selection held when the click began.
+class ClickSelector
+{
+public:
+    explicit ClickSelector(QDeclarativeViewObserver *observer);
+
+    bool isActive() const { return active; }
+    QPointF beginPoint() const { return m_beginPoint; }
+
+    // Starts a gesture at a scene point and remembers the selection as it is now.
+    void begin(const QPointF &point);
+    // Picks at the begin point and hands the result to the observer.
+    void select(SelectMode mode);
+    // Combines the first of the items with the remembered selection; the observer always hears
+    // of the result, changed or not.
+    void select(SelectMode mode, const QList<QGraphicsItem *> &items);
+    void end();
+    // Forgets the gesture's data; whether it is active stays as it was.
+    void clear();
+
+private:
+    QList<QGraphicsItem *> oldSelection;
+    QPointF m_beginPoint;
+    QDeclarativeViewObserver *observer;
+    bool active = false;
+};
+
+#endif // CLICKSELECTOR_H

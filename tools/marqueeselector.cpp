@@ -1,0 +1,97 @@
+#include "marqueeselector.h"
+
+#include "qdeclarativeviewobserver.h"
+#include "qdeclarativeviewobserver_p.h"
+
+#include <QtCore/qset.h>
+#include <QtWidgets/qgraphicsitem.h>
+
+MarqueeSelector::MarqueeSelector(LiveLayerItem *layer, QDeclarativeViewObserver *observer)
+    : rect(layer), observer(observer)
+{
+    rect.hide();
+}
+
+void MarqueeSelector::begin(const QPointF &point)
+{
+    m_beginPoint = point;
+    rect.setRect(point, point);
+    rect.show();
+    active = true;
+    const QList<QGraphicsItem *> items =
+        QDeclarativeViewObserverPrivate::get(observer)->editableItemsAt(point);
+    // Only graphics objects can be selected, so a plain item under the point would pick nothing.
+    beginItem = items.isEmpty() ? nullptr : items.first()->toGraphicsObject();
+    oldSelection.clear();
+    const QList<QGraphicsItem *> selection = observer->selection();
+    for (QGraphicsItem *item : selection)
+        oldSelection.append(item->toGraphicsObject());
+}
+
+QList<QGraphicsItem *> MarqueeSelector::liveOldSelection() const
+{
+    QList<QGraphicsItem *> items;
+    for (const QPointer<QGraphicsObject> &object : oldSelection) {
+        if (object)
+            items.append(object.data());
+    }
+    return items;
+}
+
+void MarqueeSelector::update(const QPointF &point)
+{
+    rect.setRect(m_beginPoint, point);
+}
+
+void MarqueeSelector::select(SelectMode mode)
+{
+    const QList<QGraphicsItem *> items =
+        QDeclarativeViewObserverPrivate::get(observer)->editableItemsIn(rect.rect(),
+                                                                        Qt::IntersectsItemShape);
+
+    // Top-level items are never picked by the rectangle itself.
+    QList<QGraphicsItem *> picked;
+    for (QGraphicsItem *item : items) {
+        if (item && item->parentItem() && !picked.contains(item))
+            picked.append(item);
+    }
+    // A marquee that touches nothing selectable still picks what lies under its start.
+    if (picked.isEmpty() && beginItem)
+        picked.append(beginItem.data());
+
+    const QList<QGraphicsItem *> before = liveOldSelection();
+    QList<QGraphicsItem *> result;
+    switch (mode) {
+    case Add:
+        result = before + picked;
+        break;
+    case Remove: {
+        // A set difference: what remains comes in the set's order, not the selection's.
+        const QSet<QGraphicsItem *> remaining =
+            QSet<QGraphicsItem *>(before.cbegin(), before.cend())
+            - QSet<QGraphicsItem *>(picked.cbegin(), picked.cend());
+        result = remaining.values();
+        break;
+    }
+    case Toggle: // clicks only; a rectangle treats it as Replace
+    case Replace:
+        result = picked;
+        break;
+    }
+    observer->setSelection(result);
+}
+
+void MarqueeSelector::end()
+{
+    oldSelection.clear();
+    rect.hide();
+    active = false;
+}
+
+void MarqueeSelector::clear()
+{
+    rect.hide();
+    active = false;
+    m_beginPoint = QPointF();
+    oldSelection.clear();
+}

@@ -1,0 +1,55 @@
+#ifndef MARQUEESELECTOR_H
+#define MARQUEESELECTOR_H
+
+#include "marqueerect.h"
+#include "selectmode.h"
+
+#include <QtCore/qlist.h>
+#include <QtCore/qpoint.h>
+#include <QtCore/qpointer.h>
+
+QT_BEGIN_NAMESPACE
+class QGraphicsItem;
+class QGraphicsObject;
+QT_END_NAMESPACE
+class LiveLayerItem;
+class QDeclarativeViewObserver;
+
+// Turns a dragged rectangle into a new selection and shows the rectangle in an overlay layer
+// while the gesture lasts. Every select() starts again from the selection held at begin(), so
+// repeated calls during a drag give the selection for the current rectangle.
+class MarqueeSelector
+{
+public:
+    MarqueeSelector(LiveLayerItem *layer, QDeclarativeViewObserver *observer);
+
+    bool isActive() const { return active; }
+    QPointF beginPoint() const { return m_beginPoint; }
+    // The rectangle shown while active.
+    const MarqueeRect &marquee() const { return rect; }
+
+    // Starts at a scene point: shows an empty rectangle there and remembers the selection and
+    // the item under the point.
+    void begin(const QPointF &point);
+    // Stretches the rectangle to the point; the selection stays.
+    void update(const QPointF &point);
+    // Replace, Add or Remove the items the rectangle touches.
+    void select(SelectMode mode);
+    void end();
+    void clear();
+
+private:
+    Q_DISABLE_COPY(MarqueeSelector)
+    // The application may destroy items while the user drags: what was captured at begin() is
+    // held weakly and read as gone then.
+    QList<QPointer<QGraphicsObject>> oldSelection;
+    MarqueeRect rect;
+    QPointF m_beginPoint;
+    QDeclarativeViewObserver *observer;
+    QPointer<QGraphicsObject> beginItem;
+    bool active = false;
+
+    QList<QGraphicsItem *> liveOldSelection() const;
+};
+
+#endif // MARQUEESELECTOR_H
