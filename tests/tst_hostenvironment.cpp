@@ -58,6 +58,8 @@ private Q_SLOTS:
     void portInUseIsReported();
     void startedServerLoadsOnlyTheDebugPlugins();
     void blockModeWaitsForClientWithServiceReady();
+    void listedServicesAreTheOnlyOnes_data();
+    void listedServicesAreTheOnlyOnes();
 };
 
 void tst_HostEnvironment::pluginRootIsBesideTheLibrary()
@@ -216,12 +218,13 @@ void tst_HostEnvironment::blockModeWaitsForClientWithServiceReady()
     const quint16 port = freeLoopbackPort();
     QProcess host;
     host.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    host.start(QStringLiteral(OBSERVER_DEBUG_BLOCK_HOST), {QString::number(port)});
+    host.start(QStringLiteral(OBSERVER_DEBUG_BLOCK_HOST),
+               {QStringLiteral("port:%1,block").arg(port)});
     QVERIFY(host.waitForStarted());
 
     // Keep trying until the server listens.
     DebugTestConnection connection(QDeclarativeObserverService::serviceName());
-    QVERIFY(connection.connectTo(port, 20000));
+    QVERIFY2(connection.connectTo(port, 20000), host.readAllStandardOutput().constData());
     // The service was registered before the client's hello, not after the server had started.
     QCOMPARE(connection.client()->state(), QQmlDebugClient::Enabled);
 
@@ -237,6 +240,42 @@ void tst_HostEnvironment::blockModeWaitsForClientWithServiceReady()
     QVERIFY(host.waitForFinished(10000));
     QCOMPARE(host.exitStatus(), QProcess::NormalExit);
     QCOMPARE(host.exitCode(), 0);
+}
+
+void tst_HostEnvironment::listedServicesAreTheOnlyOnes_data()
+{
+    QTest::addColumn<QString>("services");
+    QTest::addColumn<bool>("observerOffered");
+    QTest::addColumn<bool>("debuggerOffered");
+
+    QTest::newRow("default list") << QString() << true << true;
+    QTest::newRow("engine debugger only")
+        << QStringLiteral(",services:QmlDebugger") << false << true;
+    QTest::newRow("observer only")
+        << QStringLiteral(",services:QDeclarativeObserverMode") << true << false;
+}
+
+void tst_HostEnvironment::listedServicesAreTheOnlyOnes()
+{
+    QFETCH(QString, services);
+    QFETCH(bool, observerOffered);
+    QFETCH(bool, debuggerOffered);
+
+    const quint16 port = freeLoopbackPort();
+    QProcess host;
+    host.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    host.start(QStringLiteral(OBSERVER_DEBUG_BLOCK_HOST),
+               {QStringLiteral("port:%1,block").arg(port) + services});
+    QVERIFY(host.waitForStarted());
+
+    DebugTestConnection connection(QDeclarativeObserverService::serviceName());
+    DebugTestClient debugger(QStringLiteral("QmlDebugger"), connection.connection());
+    QVERIFY2(connection.connectTo(port, 20000), host.readAllStandardOutput().constData());
+    QCOMPARE(connection.client()->state() == QQmlDebugClient::Enabled, observerOffered);
+    QCOMPARE(debugger.state() == QQmlDebugClient::Enabled, debuggerOffered);
+
+    host.kill();
+    QVERIFY(host.waitForFinished(10000));
 }
 
 OBSERVER_TEST_MAIN(tst_HostEnvironment)

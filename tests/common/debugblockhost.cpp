@@ -1,8 +1,8 @@
-// A host that starts the debug server in block mode before its first engine, the way qmlhost
-// does with "-qmljsdebugger=port:N,block". It echoes each observer message back with the prefix
-// "echo:" and quits on "quit".
+// A host that starts the debug server before its first engine, the way qmlhost does with
+// "-qmljsdebugger=OPTIONS" (tests pass "port:N,block[,services:...]"). It echoes each observer
+// message back with the prefix "echo:" and quits on "quit".
 //
-//   debugblockhost PORT
+//   debugblockhost OPTIONS
 
 #include "qdeclarativeengine.h"
 #include "qdeclarativehostenvironment.h"
@@ -19,13 +19,13 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QTextStream out(stdout);
     if (argc != 2) {
-        out << "usage: debugblockhost PORT\n";
+        out << "usage: debugblockhost OPTIONS\n";
         return 2;
     }
 
     QDeclarativeHostEnvironment::DebuggerOptions options;
     QString error;
-    if (!options.parse(QStringLiteral("port:%1,block").arg(QString::fromLocal8Bit(argv[1])), &error)
+    if (!options.parse(QString::fromLocal8Bit(argv[1]), &error)
         || !QDeclarativeHostEnvironment::startDebugServer(options, &error)) {
         out << "error: " << error << '\n';
         return 1;
