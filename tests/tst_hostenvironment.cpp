@@ -224,7 +224,9 @@ void tst_HostEnvironment::blockModeWaitsForClientWithServiceReady()
 
     // Keep trying until the server listens.
     DebugTestConnection connection(QDeclarativeObserverService::serviceName());
-    QVERIFY2(connection.connectTo(port, 20000), host.readAllStandardOutput().constData());
+    if (!connection.connectTo(port, 20000))
+        QFAIL(qPrintable(QLatin1String("no connection; the host said: ")
+                         + QString::fromLocal8Bit(host.readAllStandardOutput())));
     // The service was registered before the client's hello, not after the server had started.
     QCOMPARE(connection.client()->state(), QQmlDebugClient::Enabled);
 
@@ -270,7 +272,9 @@ void tst_HostEnvironment::listedServicesAreTheOnlyOnes()
 
     DebugTestConnection connection(QDeclarativeObserverService::serviceName());
     DebugTestClient debugger(QStringLiteral("QmlDebugger"), connection.connection());
-    QVERIFY2(connection.connectTo(port, 20000), host.readAllStandardOutput().constData());
+    if (!connection.connectTo(port, 20000))
+        QFAIL(qPrintable(QLatin1String("no connection; the host said: ")
+                         + QString::fromLocal8Bit(host.readAllStandardOutput())));
     QCOMPARE(connection.client()->state() == QQmlDebugClient::Enabled, observerOffered);
     QCOMPARE(debugger.state() == QQmlDebugClient::Enabled, debuggerOffered);
 
