@@ -245,11 +245,34 @@ void LiveSelectionTool::showItemsMenu(const QList<QGraphicsItem *> &items, const
             shortcuts = false;
     }
 
+    menu.installEventFilter(this);
     // The menu's event loop may see this tool go, with its observer.
     QPointer<LiveSelectionTool> self(this);
     menu.exec(globalPos);
     if (self)
         contextMenuItems.clear();
+}
+
+// A shortcut of a popup's action is active only while something that is itself shown in the
+// active window holds the popup; an items menu has no such holder, so its keys 1 to 9 are
+// matched here, the way the menu would choose an entry: it closes, then the entry triggers.
+bool LiveSelectionTool::eventFilter(QObject *watched, QEvent *event)
+{
+    auto menu = qobject_cast<QMenu *>(watched);
+    if (!menu || event->type() != QEvent::KeyPress)
+        return AbstractLiveEditTool::eventFilter(watched, event);
+
+    auto keyEvent = static_cast<QKeyEvent *>(event);
+    const QKeySequence pressed(int(keyEvent->modifiers() & ~Qt::KeypadModifier) | keyEvent->key());
+    const QList<QAction *> actions = menu->actions();
+    for (QAction *action : actions) {
+        if (action->isEnabled() && !action->shortcut().isEmpty() && action->shortcut() == pressed) {
+            menu->hide();
+            action->activate(QAction::Trigger);
+            return true;
+        }
+    }
+    return false;
 }
 
 QGraphicsItem *LiveSelectionTool::menuItem(int index) const

@@ -54,6 +54,10 @@ public:
     const ClickSelector &click() const { return clickSelector; }
     const SelectionFrameSet &frames() const { return selectionFrames; }
 
+protected:
+    // The items menu's keys: Qt matches no action shortcut inside a menu without a parent.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private Q_SLOTS:
     void contextMenuElementSelected();
     void contextMenuElementHovered(QAction *action);

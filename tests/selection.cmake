@@ -1,0 +1,6 @@
+# Suites: selecting in the live scene — the overlay shapes, the selectors, the selection tool
+# (also with input from the window system) and the highlighter.
+
+observer_add_test(tst_liveselectiontool SOURCES tst_liveselectiontool.cpp LIBS observercore)
+observer_add_test(tst_liveselectiontool_x11 SOURCES tst_liveselectiontool_x11.cpp
+    LIBS observercore X11)

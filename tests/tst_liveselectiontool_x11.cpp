@@ -1,0 +1,163 @@
+// The selection tool with input from the window system: xdotool clicks with modifiers, drags a
+// marquee, turns the wheel and picks from the items menu in a real window under X.
+
+#include "testmain.h"
+
+#include "fixtures/selection/selectiontestsupport.h"
+
+#include <QtCore/qprocess.h>
+#include <QtCore/qstandardpaths.h>
+#include <QtCore/qtimer.h>
+#include <QtGui/qguiapplication.h>
+#include <QtWidgets/qmenu.h>
+
+using namespace SelectionTest;
+
+class tst_LiveSelectionToolX11 : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void clickWithModifiers();
+    void marqueeDrag();
+    void wheelTurns();
+    void itemsMenuByKey();
+
+private:
+    // Runs xdotool with the arguments; "W" stands for the view's window id.
+    bool xdotool(const QStringList &arguments);
+
+    QString program;
+    SelectionScene *scene = nullptr;
+};
+
+void tst_LiveSelectionToolX11::initTestCase()
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        QSKIP("needs an X display (run under xvfb-run)");
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("needs the xcb platform");
+    program = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
+    if (program.isEmpty())
+        QSKIP("needs xdotool");
+}
+
+void tst_LiveSelectionToolX11::init()
+{
+    scene = new SelectionScene;
+    // The real clock: gestures from the window system take the time they take.
+    scene->tool()->setClock(nullptr);
+    scene->view.setWindowTitle(
+        QStringLiteral("tst_liveselectiontool_x11 %1").arg(QCoreApplication::applicationPid()));
+    scene->view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&scene->view));
+    // The pointer starts off the window, so that every test's first move is a real one.
+    QVERIFY(xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), QStringLiteral("W"),
+                     QStringLiteral("150"), QStringLiteral("400")}));
+    QCoreApplication::processEvents();
+    scene->takeSent();
+}
+
+void tst_LiveSelectionToolX11::cleanup()
+{
+    delete scene;
+    scene = nullptr;
+}
+
+bool tst_LiveSelectionToolX11::xdotool(const QStringList &arguments)
+{
+    QStringList args = arguments;
+    for (QString &arg : args) {
+        if (arg == QLatin1String("W"))
+            arg = QString::number(scene->view.winId());
+    }
+    return QProcess::execute(program, args) == 0;
+}
+
+void tst_LiveSelectionToolX11::clickWithModifiers()
+{
+    const QString w = QStringLiteral("W");
+    // a is on top at (50, 50), the lone item at (200, 180).
+    QVERIFY(
+        xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), w, QStringLiteral("50"),
+                 QStringLiteral("50"), QStringLiteral("click"), QStringLiteral("1")}));
+    QTRY_COMPARE(scene->selected(), names({"a"}));
+
+    QVERIFY(xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), w,
+                     QStringLiteral("200"), QStringLiteral("180"), QStringLiteral("keydown"),
+                     QStringLiteral("shift"), QStringLiteral("click"), QStringLiteral("1"),
+                     QStringLiteral("keyup"), QStringLiteral("shift")}));
+    QTRY_COMPARE(scene->selected(), names({"a", "lone"}));
+
+    QVERIFY(xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), w,
+                     QStringLiteral("50"), QStringLiteral("50"), QStringLiteral("keydown"),
+                     QStringLiteral("ctrl"), QStringLiteral("click"), QStringLiteral("1"),
+                     QStringLiteral("keyup"), QStringLiteral("ctrl")}));
+    QTRY_COMPARE(scene->selected(), names({"lone"}));
+    QCOMPARE(scene->reportedSelection(), names({"lone"}));
+}
+
+void tst_LiveSelectionToolX11::marqueeDrag()
+{
+    scene->d->_q_changeToMarqueeSelectTool();
+    const QString w = QStringLiteral("W");
+    // From the empty background up over the stacked items; the release finishes it whatever
+    // the time the drag took.
+    QVERIFY(xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), w,
+                     QStringLiteral("60"), QStringLiteral("200"), QStringLiteral("mousedown"),
+                     QStringLiteral("1"), QStringLiteral("mousemove"), QStringLiteral("--window"),
+                     w, QStringLiteral("80"), QStringLiteral("150"), QStringLiteral("mousemove"),
+                     QStringLiteral("--window"), w, QStringLiteral("45"), QStringLiteral("45"),
+                     QStringLiteral("mouseup"), QStringLiteral("1")}));
+    QTRY_COMPARE(scene->selected(), names({"a", "b", "c", "d"}));
+    QTRY_VERIFY(!scene->tool()->marquee().isActive());
+    QVERIFY(!scene->tool()->marquee().marquee().isVisible());
+}
+
+void tst_LiveSelectionToolX11::wheelTurns()
+{
+    const QString w = QStringLiteral("W");
+    scene->select(names({"c"}));
+    // Button 5 turns the wheel towards the user (negative), 4 away from the user (positive).
+    QVERIFY(
+        xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), w, QStringLiteral("35"),
+                 QStringLiteral("35"), QStringLiteral("click"), QStringLiteral("4")}));
+    QTRY_COMPARE(scene->selected(), names({"d"}));
+    QVERIFY(xdotool({QStringLiteral("click"), QStringLiteral("4")}));
+    QTRY_COMPARE(scene->selected(), names({"b"}));
+    QVERIFY(xdotool({QStringLiteral("click"), QStringLiteral("5")}));
+    QTRY_COMPARE(scene->selected(), names({"d"}));
+}
+
+void tst_LiveSelectionToolX11::itemsMenuByKey()
+{
+    // Once the menu is up, the key 3 chooses its third item entry.
+    QStringList entries;
+    QTimer poll;
+    poll.setInterval(10);
+    connect(&poll, &QTimer::timeout, this, [&]() {
+        auto menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu || !menu->isVisible())
+            return;
+        poll.stop();
+        const QList<QAction *> actions = menu->actions();
+        for (QAction *action : actions)
+            entries.append(action->text());
+        xdotool({QStringLiteral("key"), QStringLiteral("3")});
+        // Should the key go astray, the menu must not stay open for ever.
+        QTimer::singleShot(5000, menu, &QWidget::close);
+    });
+    poll.start();
+
+    QVERIFY(xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), QStringLiteral("W"),
+                     QStringLiteral("50"), QStringLiteral("50"), QStringLiteral("click"),
+                     QStringLiteral("3")}));
+    QTRY_COMPARE(scene->selected(), names({"c"}));
+    QCOMPARE(entries.size(), 6);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+}
+
+OBSERVER_TEST_MAIN(tst_LiveSelectionToolX11)
+#include "tst_liveselectiontool_x11.moc"
