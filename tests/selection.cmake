@@ -4,3 +4,5 @@
 observer_add_test(tst_liveselectiontool SOURCES tst_liveselectiontool.cpp LIBS observercore)
 observer_add_test(tst_liveselectiontool_x11 SOURCES tst_liveselectiontool_x11.cpp
     LIBS observercore X11)
+observer_add_test(tst_selectors SOURCES tst_selectors.cpp LIBS observercore)
+observer_add_test(tst_overlays SOURCES tst_overlays.cpp LIBS observercore)

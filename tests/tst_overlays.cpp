@@ -1,0 +1,352 @@
+// The overlay layer and the selection shapes: how they mark themselves, the marquee rectangle's
+// pixel-centre snapping, and the frames around selected items and their descendants.
+
+#include "testmain.h"
+
+#include "fixtures/selection/selectiontestsupport.h"
+
+#include "marqueerect.h"
+#include "selectionframeset.h"
+#include "selectionrectshape.h"
+
+#include <QtCore/qmath.h>
+#include <QtGui/qpainter.h>
+#include <QtGui/qpen.h>
+
+using namespace SelectionTest;
+
+namespace {
+
+// A graphics object without extent: no bounding rectangle and no children.
+class Dimensionless : public QGraphicsObject
+{
+public:
+    using QGraphicsObject::QGraphicsObject;
+    QRectF boundingRect() const override { return QRectF(); }
+    void paint(QPainter *, const QStyleOptionGraphicsItem *, QWidget *) override { }
+};
+
+QRectF frameRect(const SelectionFrameSet &frames, QGraphicsItem *item)
+{
+    QGraphicsPolygonItem *frame = frames.frameFor(item);
+    return frame ? frame->polygon().boundingRect() : QRectF();
+}
+
+bool fuzzyEqual(const QRectF &a, const QRectF &b)
+{
+    return qAbs(a.x() - b.x()) < 1e-6 && qAbs(a.y() - b.y()) < 1e-6
+        && qAbs(a.width() - b.width()) < 1e-6 && qAbs(a.height() - b.height()) < 1e-6;
+}
+
+} // namespace
+
+class tst_Overlays : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void layerItem();
+    void layerPaintsNothing();
+    void rectShape();
+    void marqueeSnapsToPixelCentres_data();
+    void marqueeSnapsToPixelCentres();
+    void marqueeShowHide();
+    void marqueeLeavesTheScene();
+    void frames();
+    void frameAroundTurnedItem();
+    void frameAroundDescendants();
+    void frameOfDimensionlessItem();
+    void framePulledIntoTheView();
+    void frameSetReplacesAndClears();
+    void framesAreNeverPicked();
+    void frameSetOutlivingItsLayer();
+};
+
+void tst_Overlays::layerItem()
+{
+    QGraphicsScene scene;
+    LiveLayerItem layer(&scene);
+    QCOMPARE(layer.scene(), &scene);
+    QVERIFY(!layer.parentItem());
+    QCOMPARE(layer.type(), int(OverlayItemType));
+    QCOMPARE(layer.zValue(), 1.0);
+    QVERIFY(!(layer.flags() & QGraphicsItem::ItemIsMovable));
+    QVERIFY(QDeclarativeViewObserverPrivate::isOverlayItem(&layer));
+
+    // Its extent is that of the shapes it holds.
+    QCOMPARE(layer.boundingRect(), QRectF());
+    auto shape = new SelectionRectShape(&layer);
+    shape->setRect(10, 20, 30, 40);
+    QCOMPARE(layer.boundingRect(), layer.childrenBoundingRect());
+    QVERIFY(layer.boundingRect().contains(QRectF(10, 20, 30, 40)));
+    shape->setPos(100, 0);
+    QCOMPARE(layer.boundingRect(), layer.childrenBoundingRect());
+    QVERIFY(layer.boundingRect().contains(QRectF(110, 20, 30, 40)));
+    // (Qt keeps the children's extent cached until a child changes geometry, so after a
+    // deletion it is only the cached value that is compared here.)
+    delete shape;
+    QCOMPARE(layer.boundingRect(), layer.childrenBoundingRect());
+}
+
+void tst_Overlays::layerPaintsNothing()
+{
+    QGraphicsScene scene(0, 0, 50, 50);
+    auto layer = new LiveLayerItem(&scene);
+    layer->setFlag(QGraphicsItem::ItemHasNoContents, false);
+    QImage image(50, 50, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setPen(Qt::red);
+    painter.setBrush(Qt::red);
+    layer->paint(&painter, nullptr, nullptr);
+    scene.render(&painter);
+    painter.end();
+
+    QImage white(50, 50, QImage::Format_ARGB32);
+    white.fill(Qt::white);
+    QCOMPARE(image, white);
+}
+
+void tst_Overlays::rectShape()
+{
+    QGraphicsRectItem parent;
+    SelectionRectShape shape(&parent);
+    QCOMPARE(shape.parentItem(), static_cast<QGraphicsItem *>(&parent));
+    QCOMPARE(shape.type(), int(OverlayItemType));
+    QVERIFY(QDeclarativeViewObserverPrivate::isOverlayItem(&shape));
+    shape.setParentItem(nullptr);
+}
+
+void tst_Overlays::marqueeSnapsToPixelCentres_data()
+{
+    QTest::addColumn<QPointF>("first");
+    QTest::addColumn<QPointF>("second");
+    QTest::addColumn<QRectF>("rect");
+
+    QTest::newRow("corners in reverse order") << QPointF(10.2, 20.7) << QPointF(3.9, 5.0)
+                                              << QRectF(QPointF(3.5, 5.5), QPointF(10.5, 20.5));
+    QTest::newRow("corners in order") << QPointF(3.9, 5.0) << QPointF(10.2, 20.7)
+                                      << QRectF(QPointF(3.5, 5.5), QPointF(10.5, 20.5));
+    QTest::newRow("other diagonal") << QPointF(3.0, 20.99) << QPointF(10.0, 5.01)
+                                    << QRectF(QPointF(3.5, 5.5), QPointF(10.5, 20.5));
+    QTest::newRow("a point to itself")
+        << QPointF(7.3, 8.8) << QPointF(7.3, 8.8) << QRectF(7.5, 8.5, 0, 0);
+    QTest::newRow("negative coordinates") << QPointF(-0.2, -3.0) << QPointF(2.5, 1.0)
+                                          << QRectF(QPointF(-0.5, -2.5), QPointF(2.5, 1.5));
+}
+
+void tst_Overlays::marqueeSnapsToPixelCentres()
+{
+    QFETCH(QPointF, first);
+    QFETCH(QPointF, second);
+    QFETCH(QRectF, rect);
+
+    QGraphicsScene scene;
+    LiveLayerItem layer(&scene);
+    MarqueeRect marquee(&layer);
+    marquee.setRect(first, second);
+    QCOMPARE(marquee.rect(), rect);
+    QCOMPARE(marquee.shapeItem()->rect(), rect);
+}
+
+void tst_Overlays::marqueeShowHide()
+{
+    QGraphicsScene scene;
+    LiveLayerItem layer(&scene);
+    MarqueeRect marquee(&layer);
+    // Visible when made; the selectors hide it at once.
+    QVERIFY(marquee.isVisible());
+    QCOMPARE(marquee.shapeItem()->parentItem(), static_cast<QGraphicsItem *>(&layer));
+    marquee.hide();
+    QVERIFY(!marquee.isVisible());
+    marquee.show();
+    QVERIFY(marquee.isVisible());
+}
+
+void tst_Overlays::marqueeLeavesTheScene()
+{
+    QGraphicsScene scene;
+    auto layer = new LiveLayerItem(&scene);
+    {
+        MarqueeRect marquee(layer);
+        QCOMPARE(scene.items().size(), 2);
+    }
+    QCOMPARE(scene.items(), QList<QGraphicsItem *> {layer});
+
+    // Once the layer is gone, the rectangle went with it and the marquee does nothing.
+    auto marquee = new MarqueeRect(layer);
+    delete layer;
+    QVERIFY(scene.items().isEmpty());
+    QVERIFY(!marquee->shapeItem());
+    marquee->setRect(QPointF(1, 1), QPointF(5, 5));
+    marquee->show();
+    QVERIFY(!marquee->isVisible());
+    delete marquee;
+}
+
+void tst_Overlays::frames()
+{
+    SelectionScene scene;
+    SelectionFrameSet frames(scene.observer, scene.d->layerItem);
+    QGraphicsObject *a = scene.item("a");
+    QGraphicsObject *lone = scene.item("lone");
+    frames.setItems({a, lone});
+
+    QCOMPARE(frames.count(), 2);
+    for (QGraphicsItem *item :
+         {static_cast<QGraphicsItem *>(a), static_cast<QGraphicsItem *>(lone)}) {
+        QGraphicsPolygonItem *frame = frames.frameFor(item);
+        QVERIFY(frame);
+        QCOMPARE(frame->parentItem(), static_cast<QGraphicsItem *>(scene.d->layerItem.data()));
+        QCOMPARE(frame->scene(), scene.view.scene());
+        QCOMPARE(frame->data(OverlayItemDataKey), QVariant(true));
+        QVERIFY(!(frame->flags() & QGraphicsItem::ItemIsSelectable));
+        QCOMPARE(frame->pen().color(), QColor(108, 141, 221));
+        QCOMPARE(frame->pen().style(), Qt::SolidLine);
+        QCOMPARE(frame->pen().width(), 0);
+        QCOMPARE(frame->brush().style(), Qt::NoBrush);
+        QVERIFY(frame->isVisible());
+    }
+    QCOMPARE(frameRect(frames, a), QRectF(40, 40, 60, 60));
+    QCOMPARE(frameRect(frames, lone), QRectF(170, 160, 60, 40));
+    QVERIFY(!frames.frameFor(scene.item("b")));
+}
+
+void tst_Overlays::frameAroundTurnedItem()
+{
+    SelectionScene scene;
+    SelectionFrameSet frames(scene.observer, scene.d->layerItem);
+    QGraphicsObject *a = scene.item("a");
+    // About its centre (70, 70): the corners reach half a diagonal out.
+    a->setRotation(45);
+    frames.setItems({a});
+    const qreal reach = 30 * M_SQRT2;
+    const QRectF expected(70 - reach, 70 - reach, 2 * reach, 2 * reach);
+    QVERIFY2(fuzzyEqual(frameRect(frames, a), expected),
+             qPrintable(QStringLiteral("%1 %2 %3 %4")
+                            .arg(frameRect(frames, a).x())
+                            .arg(frameRect(frames, a).y())
+                            .arg(frameRect(frames, a).width())
+                            .arg(frameRect(frames, a).height())));
+}
+
+void tst_Overlays::frameAroundDescendants()
+{
+    SelectionScene scene;
+    SelectionFrameSet frames(scene.observer, scene.d->layerItem);
+    QGraphicsObject *group = scene.item("group");
+    // child2 hangs out below the group, the grandchild out to the left.
+    scene.item("child2")->setY(100);
+    scene.item("grandchild")->setX(-30);
+    // An overlay child of the application's item is no part of it.
+    auto overlay = new QGraphicsRectItem(0, 0, 500, 500, group);
+    overlay->setData(OverlayItemDataKey, true);
+
+    frames.setItems({group});
+    QCOMPARE(frames.count(), 1);
+    QCOMPARE(frameRect(frames, group), QRectF(QPointF(140, 10), QPointF(280, 150)));
+    delete overlay;
+}
+
+void tst_Overlays::frameOfDimensionlessItem()
+{
+    SelectionScene scene;
+    SelectionFrameSet frames(scene.observer, scene.d->layerItem);
+    auto item = new Dimensionless(scene.root());
+    item->setPos(50, 60);
+    frames.setItems({item});
+
+    QGraphicsPolygonItem *frame = frames.frameFor(item);
+    QVERIFY(frame);
+    QCOMPARE(frame->polygon(), QPolygonF(scene.observer->clampToViewBounds(QRectF())));
+    delete item;
+}
+
+void tst_Overlays::framePulledIntoTheView()
+{
+    SelectionScene scene;
+    QCOMPARE(scene.view.size(), QSize(300, 240));
+    SelectionFrameSet frames(scene.observer, scene.d->layerItem);
+    QGraphicsObject *lone = scene.item("lone");
+    lone->setX(270);
+    lone->setY(-2);
+    frames.setItems({lone});
+    // Right edge one pixel inside the view's last column, top edge on the first visible row.
+    QCOMPARE(frameRect(frames, lone), QRectF(QPointF(270, 1), QPointF(298, 38)));
+}
+
+void tst_Overlays::frameSetReplacesAndClears()
+{
+    SelectionScene scene;
+    LiveLayerItem *layer = scene.d->layerItem;
+    const int layerChildren = layer->childItems().size();
+    SelectionFrameSet frames(scene.observer, layer);
+    QPointer<QGraphicsObject> c = scene.item("c");
+    QPointer<QGraphicsObject> d = scene.item("d");
+
+    frames.setItems({c, d});
+    QCOMPARE(layer->childItems().size(), layerChildren + 2);
+    // Each call replaces every frame.
+    frames.setItems({d});
+    QCOMPARE(frames.count(), 1);
+    QVERIFY(frames.frameFor(d));
+    QCOMPARE(layer->childItems().size(), layerChildren + 1);
+
+    // A destroyed object gets no frame.
+    const QList<QPointer<QGraphicsObject>> list {c, d};
+    delete c.data();
+    frames.setItems(list);
+    QCOMPARE(frames.count(), 1);
+    QVERIFY(frames.frameFor(d));
+
+    frames.setItems({});
+    QCOMPARE(frames.count(), 0);
+    QCOMPARE(layer->childItems().size(), layerChildren);
+
+    frames.setItems({d});
+    frames.clear();
+    QCOMPARE(frames.count(), 0);
+    QCOMPARE(layer->childItems().size(), layerChildren);
+    {
+        SelectionFrameSet passing(scene.observer, layer);
+        passing.setItems({d});
+        QCOMPARE(layer->childItems().size(), layerChildren + 1);
+    }
+    QCOMPARE(layer->childItems().size(), layerChildren);
+}
+
+void tst_Overlays::framesAreNeverPicked()
+{
+    SelectionScene scene;
+    SelectionFrameSet frames(scene.observer, scene.d->layerItem);
+    QGraphicsObject *b = scene.item("b");
+    frames.setItems({b});
+    QGraphicsPolygonItem *frame = frames.frameFor(b);
+
+    // On b's left edge the frame is the topmost item of the scene, yet b is what is picked.
+    const QPoint onEdge(30, 70);
+    QCOMPARE(scene.view.items(onEdge).first(), static_cast<QGraphicsItem *>(frame));
+    QCOMPARE(namesOf(scene.d->editableItemsAt(onEdge)), names({"b", "c", "d"}));
+    QCOMPARE(namesOf(scene.d->editableItemsAt(QPointF(onEdge))), names({"b", "c", "d"}));
+    const QList<QGraphicsItem *> inRect =
+        scene.d->editableItemsIn(QRectF(29, 60, 3, 3), Qt::IntersectsItemShape);
+    QVERIFY(!inRect.contains(frame));
+    QCOMPARE(namesOf(inRect), names({"b", "c", "d"}));
+}
+
+void tst_Overlays::frameSetOutlivingItsLayer()
+{
+    SelectionScene scene;
+    QPointer<LiveLayerItem> layer = new LiveLayerItem(scene.view.scene());
+    auto frames = new SelectionFrameSet(scene.observer, layer);
+    frames->setItems({scene.item("a")});
+    delete layer.data();
+    frames->clear();
+    QCOMPARE(frames->count(), 0);
+    // Nowhere to draw: no frames.
+    frames->setItems({scene.item("a")});
+    QCOMPARE(frames->count(), 0);
+    delete frames;
+}
+
+OBSERVER_TEST_MAIN(tst_Overlays)
+#include "tst_overlays.moc"
