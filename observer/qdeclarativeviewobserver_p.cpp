@@ -453,7 +453,8 @@ void QDeclarativeViewObserverPrivate::_q_createQmlObject(const QString &qml, QOb
 
     QDeclarativeContext *context = QDeclarativeEngine::contextForObject(parent);
     QDeclarativeComponent component(view->engine(), observer);
-    const QByteArray source = QString(header + qml).toLatin1();
+    // The QML compiler reads UTF-8: any other encoding would corrupt non-ASCII text.
+    const QByteArray source = QString(header + qml).toUtf8();
     component.setData(source, filename.isEmpty() ? QUrl() : QUrl::fromLocalFile(filename));
 
     QObject *object = component.create(context);
@@ -473,9 +474,27 @@ void QDeclarativeViewObserverPrivate::_q_createQmlObject(const QString &qml, QOb
     _q_createQmlObject(qml, parent, imports, QString());
 }
 
+// Whether making the new parent the object's parent would close a loop: it is the object itself
+// or one of its descendants, in the QObject tree or in the item tree.
+static bool wouldBeOwnAncestor(QObject *object, QObject *newParent)
+{
+    for (QObject *o = newParent; o; o = o->parent()) {
+        if (o == object)
+            return true;
+    }
+    // Only between two declarative items does a move change the item tree as well.
+    QDeclarativeItem *item = qobject_cast<QDeclarativeItem *>(object);
+    QDeclarativeItem *parentItem = qobject_cast<QDeclarativeItem *>(newParent);
+    return item && parentItem && (item == parentItem || item->isAncestorOf(parentItem));
+}
+
 void QDeclarativeViewObserverPrivate::_q_reparentQmlObject(QObject *object, QObject *newParent)
 {
     if (!object || !newParent)
+        return;
+    // A parent loop would hang or crash the application the next time anything walks up the
+    // tree or deletes it; half a move (one tree but not the other) would leave them disagreeing.
+    if (wouldBeOwnAncestor(object, newParent))
         return;
 
     object->setParent(newParent);

@@ -14,4 +14,6 @@ target_sources(observercore PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/boundingbox.h
     ${CMAKE_CURRENT_LIST_DIR}/boundingbox.cpp
     ${CMAKE_CURRENT_LIST_DIR}/boundingrecthighlighter.h
-    ${CMAKE_CURRENT_LIST_DIR}/boundingrecthighlighter.cpp)
+    ${CMAKE_CURRENT_LIST_DIR}/boundingrecthighlighter.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/subcomponentmasklayeritem.h
+    ${CMAKE_CURRENT_LIST_DIR}/subcomponentmasklayeritem.cpp)

@@ -145,7 +145,11 @@ void tst_ViewObserver::construction()
     QCOMPARE(d->layerItem->type(), int(OverlayItemType));
     QCOMPARE(d->layerItem->zValue(), 1.0);
     QVERIFY(!(d->layerItem->flags() & QGraphicsItem::ItemIsMovable));
-    QVERIFY(d->layerItem->boundingRect().isEmpty());
+    // The layer covers what its shapes cover, and at first it shows none of them.
+    QCOMPARE(d->layerItem->boundingRect(), d->layerItem->childrenBoundingRect());
+    const QList<QGraphicsItem *> shapes = d->layerItem->childItems();
+    for (QGraphicsItem *shape : shapes)
+        QVERIFY(!shape->isVisible());
     QVERIFY(d->highlighter);
     QCOMPARE(d->highlighter->scene(), scene.view.scene());
     QCOMPARE(d->highlighter->type(), int(OverlayItemType));

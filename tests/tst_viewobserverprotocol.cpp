@@ -184,9 +184,11 @@ void tst_ViewObserverProtocol::createObject_data()
                                                << "box" << quick << false << false << "made";
     QTest::newRow("parent id without an object")
         << rectangle << "dead" << quick << false << false << "made";
-    QTest::newRow("text outside Latin-1 is replaced") << QString::fromUtf8(
-        "QtObject { objectName: \"made\"; property string label: \"x\xe4\xb8\xad\" }")
-                                                      << "box" << quick << true << false << "x?";
+    // The QML compiler reads UTF-8, so every character of the text arrives.
+    QTest::newRow("text outside Latin-1 survives")
+        << QString::fromUtf8(
+               "QtObject { objectName: \"made\"; property string label: \"x\xe4\xb8\xad\" }")
+        << "box" << quick << true << false << QString::fromUtf8("x\xe4\xb8\xad");
 }
 
 void tst_ViewObserverProtocol::createObject()

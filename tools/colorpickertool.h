@@ -5,7 +5,13 @@
 
 #include <QtGui/qcolor.h>
 
-// The tool that tells which color the application shows under the pointer.
+QT_BEGIN_NAMESPACE
+class QPoint;
+QT_END_NAMESPACE
+
+// The tool that tells which color the application shows under the pointer: dragging reports
+// the color at every move, releasing the button at the release point. The color comes from
+// rendering the view, not from the screen.
 class ColorPickerTool : public AbstractLiveEditTool
 {
     Q_OBJECT
@@ -25,11 +31,16 @@ public:
     void clear() override;
     void selectedItemsChanged(const QList<QGraphicsItem *> &items) override;
 
+    // The last picked color; kept while other tools are active.
+    QColor selectedColor() const { return m_selectedColor; }
+
 Q_SIGNALS:
     void selectedColorChanged(const QColor &color);
 
 private:
-    QColor selectedColor = QColor(0, 0, 0);
+    void pickColor(const QPoint &pos);
+
+    QColor m_selectedColor = QColor(0, 0, 0);
 };
 
 #endif // COLORPICKERTOOL_H

@@ -1,19 +1,44 @@
 #include "subcomponenteditortool.h"
 
+#include "livelayeritem.h"
 #include "overlayitemtype.h"
 #include "qdeclarativeview.h"
 #include "qdeclarativeviewobserver.h"
 #include "qdeclarativeviewobserver_p.h"
+#include "subcomponentmasklayeritem.h"
 
+#include <QtCore/qtimer.h>
 #include <QtGui/qevent.h>
 #include <QtWidgets/qgraphicsitem.h>
 
+namespace {
+
+// Opacity change per tick, held at single precision: ten 20 ms ticks from 0 to 0.5 and back.
+const double fadeStep = double(0.05f);
+const qreal maskOpacity = 0.5;
+
+} // namespace
+
 SubcomponentEditorTool::SubcomponentEditorTool(QDeclarativeViewObserver *observer)
-    : AbstractLiveEditTool(observer)
+    : AbstractLiveEditTool(observer),
+      m_animationStep(fadeStep),
+      m_layer(QDeclarativeViewObserverPrivate::get(observer)->layerItem),
+      m_animationTimer(new QTimer(this))
 {
+    if (m_layer) {
+        m_mask = new SubcomponentMaskLayerItem(observer, m_layer.data());
+        m_mask->hide();
+    }
+    m_animationTimer->setInterval(20);
+    connect(m_animationTimer, SIGNAL(timeout()), this, SLOT(animate()));
 }
 
 SubcomponentEditorTool::~SubcomponentEditorTool() = default;
+
+SubcomponentMaskLayerItem *SubcomponentEditorTool::mask() const
+{
+    return m_layer ? m_mask : nullptr;
+}
 
 void SubcomponentEditorTool::mousePressEvent(QMouseEvent *) { }
 
@@ -47,6 +72,11 @@ void SubcomponentEditorTool::itemsAboutToBeRemoved(const QList<QGraphicsItem *> 
 void SubcomponentEditorTool::clear()
 {
     m_contextStack.clear();
+    if (SubcomponentMaskLayerItem *m = mask())
+        m->setContextItem(nullptr);
+    m_animationTimer->stop();
+    if (SubcomponentMaskLayerItem *m = mask())
+        m->hide();
     m_contextPath.clear();
     emit contextPathChanged(m_contextPath);
     emit cleared();
@@ -58,7 +88,9 @@ void SubcomponentEditorTool::pushContext(QGraphicsObject *object)
 {
     if (!object)
         return;
-    connect(object, SIGNAL(destroyed(QObject *)), this, SLOT(contextDestroyed(QObject *)));
+    // Unique: the root is pushed again on every reset, and one connection is all it needs.
+    connect(object, SIGNAL(destroyed(QObject *)), this, SLOT(contextDestroyed(QObject *)),
+            Qt::UniqueConnection);
     watchGeometry(object, true);
     m_contextStack.append(object);
 
@@ -84,6 +116,15 @@ void SubcomponentEditorTool::enterItem(QGraphicsItem *item)
     if (!hasApplicationChild)
         return;
 
+    if (SubcomponentMaskLayerItem *m = mask()) {
+        m->setContextItem(item);
+        m->setOpacity(0);
+        m->show();
+    }
+    // Also turns a running fade-out into a fade-in, so that no pop follows.
+    m_animationStep = fadeStep;
+    m_animationTimer->start();
+
     QDeclarativeViewObserverPrivate *d = QDeclarativeViewObserverPrivate::get(observer());
     d->clearHighlights();
     d->setSelection(QList<QGraphicsItem *>());
@@ -95,6 +136,7 @@ QGraphicsObject *SubcomponentEditorTool::popToIndex(int index)
     // The bottom entry is never popped, so a negative index asks for nothing.
     if (index < 0 || index >= contextIndex())
         return nullptr;
+    cancelPendingPop();
     while (contextIndex() > index)
         popContext();
     emit contextPathChanged(m_contextPath);
@@ -141,20 +183,57 @@ bool SubcomponentEditorTool::isPointInContext(const QPoint &viewPos) const
     return top->mapToScene(area).boundingRect().contains(scenePos);
 }
 
-void SubcomponentEditorTool::animate() { }
+void SubcomponentEditorTool::animate()
+{
+    SubcomponentMaskLayerItem *m = mask();
+    if (m_animationStep > 0) {
+        if (m && m->opacity() + m_animationStep < maskOpacity) {
+            m->setOpacity(m->opacity() + m_animationStep);
+        } else {
+            m_animationTimer->stop();
+            if (m)
+                m->setOpacity(maskOpacity);
+        }
+    } else {
+        if (m && m->opacity() + m_animationStep > 0) {
+            m->setOpacity(m->opacity() + m_animationStep);
+        } else {
+            m_animationTimer->stop();
+            if (m)
+                m->setOpacity(0);
+            // The level the fade leaves may have gone meanwhile; the root is never left.
+            if (m_contextStack.size() < 2)
+                return;
+            popContext();
+            emit contextPathChanged(m_contextPath);
+        }
+    }
+}
 
 void SubcomponentEditorTool::contextDestroyed(QObject *context)
 {
     disconnect(context, SIGNAL(destroyed(QObject *)), this, SLOT(contextDestroyed(QObject *)));
+    cancelPendingPop();
     while (m_contextStack.size() >= 2) {
         m_contextStack.removeLast();
         m_contextPath.removeLast();
         emit contextPopped();
     }
+    if (SubcomponentMaskLayerItem *m = mask())
+        m->hide();
     emit contextPathChanged(m_contextPath);
 }
 
-void SubcomponentEditorTool::resizeMask() { }
+// The hole follows the context as it moves, turns or grows.
+void SubcomponentEditorTool::resizeMask()
+{
+    if (m_contextStack.isEmpty())
+        return;
+    SubcomponentMaskLayerItem *m = mask();
+    QGraphicsObject *top = topContext();
+    if (m && top)
+        m->setContextItem(top);
+}
 
 QGraphicsObject *SubcomponentEditorTool::popContext()
 {
@@ -165,13 +244,36 @@ QGraphicsObject *SubcomponentEditorTool::popContext()
     emit contextPopped();
     if (object)
         watchGeometry(object, false);
+
+    if (SubcomponentMaskLayerItem *m = mask()) {
+        QGraphicsObject *top = topContext();
+        if (m_contextStack.size() >= 2 && top) {
+            m->setContextItem(top);
+            m->setOpacity(maskOpacity);
+            m->show();
+        } else {
+            m->hide();
+        }
+    }
     return object;
 }
 
 void SubcomponentEditorTool::leaveContext()
 {
+    if (m_contextStack.size() <= 2) {
+        // The first level below the root fades out, and is popped when the fade ends.
+        m_animationStep = -fadeStep;
+        m_animationTimer->start();
+        return;
+    }
     popContext();
     emit contextPathChanged(m_contextPath);
+}
+
+void SubcomponentEditorTool::cancelPendingPop()
+{
+    if (m_animationStep < 0)
+        m_animationTimer->stop();
 }
 
 void SubcomponentEditorTool::watchGeometry(QGraphicsObject *object, bool on)
@@ -180,7 +282,7 @@ void SubcomponentEditorTool::watchGeometry(QGraphicsObject *object, bool on)
                                  SIGNAL(heightChanged()), SIGNAL(rotationChanged())};
     for (const char *signal : signalNames) {
         if (on)
-            connect(object, signal, this, SLOT(resizeMask()));
+            connect(object, signal, this, SLOT(resizeMask()), Qt::UniqueConnection);
         else
             disconnect(object, signal, this, SLOT(resizeMask()));
     }

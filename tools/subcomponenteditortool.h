@@ -8,11 +8,15 @@
 
 QT_BEGIN_NAMESPACE
 class QPoint;
+class QTimer;
 QT_END_NAMESPACE
+class LiveLayerItem;
+class SubcomponentMaskLayerItem;
 
 // Keeps the editing context: the stack of items the user has entered, the application's root
-// object at the bottom. Picking and selecting are limited to the children of the top entry.
-// Never the current tool; the observer hands it some events ahead of the current tool.
+// object at the bottom. Picking and selecting are limited to the children of the top entry, and
+// a grey mask dims everything outside it. Never the current tool; the observer hands it some
+// events ahead of the current tool.
 class SubcomponentEditorTool : public AbstractLiveEditTool
 {
     Q_OBJECT
@@ -34,7 +38,8 @@ public:
 
     // Makes the object the new current context.
     void pushContext(QGraphicsObject *object);
-    // Enters an item the user chose; only items with children of the application qualify.
+    // Enters an item the user chose, with the mask fading in; only items with children of the
+    // application qualify.
     void enterItem(QGraphicsItem *item);
     // Pops back to the context with that index; the new current context, or null when nothing
     // was popped.
@@ -50,6 +55,9 @@ public:
     bool isInContext(QGraphicsItem *item) const;
     // Whether a view position lies in the area of the current context and its children.
     bool isPointInContext(const QPoint &viewPos) const;
+
+    // The mask, or null once the overlay layer that owns it has gone.
+    SubcomponentMaskLayerItem *mask() const;
 
 Q_SIGNALS:
     void exitContextRequested();
@@ -67,11 +75,19 @@ private:
     QGraphicsObject *popContext();
     void leaveContext();
     void watchGeometry(QGraphicsObject *object, bool on);
+    // A fade-out ends by popping the level it leaves; once that level has gone another way,
+    // the pop must not happen, or it would take the next level (down to the root) with it.
+    void cancelPendingPop();
 
     // Weak, so that a context destroyed behind our back (the root object during a reload)
     // reads as no context instead of dangling until the stack is reset.
     QList<QPointer<QGraphicsObject>> m_contextStack;
     QStringList m_contextPath;
+    double m_animationStep;
+    // The mask belongs to the overlay layer, which the observer may delete first.
+    QPointer<LiveLayerItem> m_layer;
+    SubcomponentMaskLayerItem *m_mask = nullptr;
+    QTimer *m_animationTimer;
 };
 
 #endif // SUBCOMPONENTEDITORTOOL_H

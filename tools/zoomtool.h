@@ -3,8 +3,17 @@
 
 #include "abstractliveedittool.h"
 
-// The tool that magnifies or shrinks the whole view; it changes the view's transform and scene
-// rectangle only, never the application's items.
+#include <QtCore/qpoint.h>
+#include <QtCore/qvector.h>
+
+QT_BEGIN_NAMESPACE
+class QAction;
+QT_END_NAMESPACE
+class MarqueeSelector;
+
+// The tool that magnifies or shrinks the whole view, by steps through a table of levels, to an
+// exact factor, continuously with Ctrl and the wheel, or to fit a dragged rectangle. It changes
+// the view's transform and scene rectangle only, never the application's items.
 class ZoomTool : public AbstractLiveEditTool
 {
     Q_OBJECT
@@ -23,6 +32,36 @@ public:
     void itemsAboutToBeRemoved(const QList<QGraphicsItem *> &items) override;
     void clear() override;
     void selectedItemsChanged(const QList<QGraphicsItem *> &items) override;
+
+    // The scale applied to the view; always positive.
+    double viewScale() const { return m_viewScale; }
+    bool isDragging() const { return m_dragging; }
+
+    // The levels that stepping moves through, in ascending order.
+    static const QVector<double> &zoomLevels();
+
+private Q_SLOTS:
+    void zoomTo100();
+    void zoomIn();
+    void zoomOut();
+
+private:
+    enum ZoomDirection { ZoomIn, ZoomOut };
+
+    double stepZoomLevel(ZoomDirection direction) const;
+    // Applies m_viewScale around a scene point.
+    void applyScale(const QPointF &centre);
+    void showContextMenu(const QPoint &globalPos);
+
+    bool m_dragging = false;
+    QPoint m_pointerPos;
+    QPointF m_pressScenePos;
+    QAction *m_zoomTo100Action;
+    QAction *m_zoomInAction;
+    QAction *m_zoomOutAction;
+    MarqueeSelector *m_marqueeSelector;
+    double m_wheelZoomStep;
+    double m_viewScale = 1.0;
 };
 
 #endif // ZOOMTOOL_H
