@@ -1,0 +1,9 @@
+# Suites: the zoom tool, the color picker, the subcomponent editor and its mask, and live
+# object editing through the client's messages.
+
+observer_add_test(tst_liveediting SOURCES tst_liveediting.cpp LIBS observercore)
+observer_add_test(tst_subcomponentmasklayeritem SOURCES tst_subcomponentmasklayeritem.cpp
+    LIBS observercore)
+observer_add_test(tst_subcomponenteditortool SOURCES tst_subcomponenteditortool.cpp
+    LIBS observercore)
+observer_add_test(tst_colorpickertool SOURCES tst_colorpickertool.cpp LIBS observercore)
