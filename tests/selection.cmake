@@ -6,3 +6,5 @@ observer_add_test(tst_liveselectiontool_x11 SOURCES tst_liveselectiontool_x11.cp
     LIBS observercore X11)
 observer_add_test(tst_selectors SOURCES tst_selectors.cpp LIBS observercore)
 observer_add_test(tst_overlays SOURCES tst_overlays.cpp LIBS observercore)
+observer_add_test(tst_boundingrecthighlighter SOURCES tst_boundingrecthighlighter.cpp
+    LIBS observercore)
