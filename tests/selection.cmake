@@ -8,3 +8,5 @@ observer_add_test(tst_selectors SOURCES tst_selectors.cpp LIBS observercore)
 observer_add_test(tst_overlays SOURCES tst_overlays.cpp LIBS observercore)
 observer_add_test(tst_boundingrecthighlighter SOURCES tst_boundingrecthighlighter.cpp
     LIBS observercore)
+observer_add_test(tst_liveselectiontoolrender SOURCES tst_liveselectiontoolrender.cpp
+    LIBS observercore)
