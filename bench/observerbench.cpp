@@ -1,0 +1,529 @@
+#include "observerbench.h"
+
+#include "benchoptions.h"
+#include "benchscene.h"
+#include "instrumentationpause.h"
+#include "observerprotocol.h"
+#include "qdeclarativedebugservice.h"
+#include "qdeclarativeitem.h"
+#include "qdeclarativeobserverservice.h"
+#include "qdeclarativeview.h"
+#include "qdeclarativeviewobserver.h"
+#include "qdeclarativeviewobserver_p.h"
+#include "roundtripclient.h"
+
+#include <QtCore/qdatastream.h>
+#include <QtGui/qevent.h>
+#include <QtGui/qpainter.h>
+#include <QtTest/qtest.h>
+#include <QtWidgets/qapplication.h>
+#include <QtWidgets/qgraphicsitem.h>
+#include <QtWidgets/qgraphicsscene.h>
+
+#include <algorithm>
+#include <valgrind/valgrind.h>
+
+namespace {
+
+enum Side { ObserverSide, QtSide, QtViaGuiSide };
+
+const int ClientSelectionSize = 1000;
+const int MovingItems = 100;
+
+void addRows(bool withGuiEcho = false)
+{
+    QTest::addColumn<int>("itemCount");
+    QTest::addColumn<int>("side");
+    for (int size : qAsConst(BenchOptions::current().sizes)) {
+        QTest::addRow("%d/observer", size) << size << int(ObserverSide);
+        QTest::addRow("%d/qt", size) << size << int(QtSide);
+        if (withGuiEcho)
+            QTest::addRow("%d/qt-gui", size) << size << int(QtViaGuiSide);
+    }
+}
+
+// An observer on the scene's view, in design mode, for one benchmark.
+class Observation
+{
+public:
+    explicit Observation(BenchScene *scene)
+        : observer(new QDeclarativeViewObserver(scene->view(), scene->view())),
+          d(QDeclarativeViewObserverPrivate::get(observer))
+    {
+        observer->setDesignModeBehavior(true);
+    }
+    ~Observation() { delete observer; }
+
+    QDeclarativeViewObserver *observer;
+    QDeclarativeViewObserverPrivate *d;
+
+private:
+    Q_DISABLE_COPY(Observation)
+};
+
+// Input as the application object delivers it to the viewport, through its event filters.
+class Pointer
+{
+public:
+    explicit Pointer(QWidget *viewport) : m_viewport(viewport) { }
+
+    void move(const QPoint &pos) { send(QEvent::MouseMove, pos, Qt::NoButton, Qt::NoButton); }
+    void press(const QPoint &pos)
+    {
+        send(QEvent::MouseButtonPress, pos, Qt::LeftButton, Qt::LeftButton);
+    }
+    void release(const QPoint &pos)
+    {
+        send(QEvent::MouseButtonRelease, pos, Qt::LeftButton, Qt::NoButton);
+    }
+    void click(const QPoint &pos)
+    {
+        press(pos);
+        release(pos);
+    }
+
+private:
+    void send(QEvent::Type type, const QPoint &pos, Qt::MouseButton button,
+              Qt::MouseButtons buttons)
+    {
+        QMouseEvent event(type, pos, m_viewport->mapToGlobal(pos), button, buttons, Qt::NoModifier);
+        QApplication::sendEvent(m_viewport, &event);
+    }
+
+    QWidget *m_viewport;
+};
+
+QByteArray setCurrentObjectsMessage(const QList<int> &ids)
+{
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    stream << qint32(ObserverProtocol::SetCurrentObjects) << qint32(ids.size());
+    for (int id : ids)
+        stream << qint32(id);
+    return bytes;
+}
+
+QList<int> idsOf(const QList<QDeclarativeItem *> &items)
+{
+    QList<int> ids;
+    for (QDeclarativeItem *item : items)
+        ids.append(QDeclarativeDebugService::idForObject(item));
+    return ids;
+}
+
+QList<QGraphicsItem *> graphicsItems(const QList<QDeclarativeItem *> &items)
+{
+    QList<QGraphicsItem *> result;
+    for (QDeclarativeItem *item : items)
+        result.append(item);
+    return result;
+}
+
+// The marquee as the selection shows it: corners on pixel centres.
+QRectF marqueeSceneRect(const QRect &marquee)
+{
+    return QRectF(QPointF(marquee.topLeft()) + QPointF(0.5, 0.5),
+                  QPointF(marquee.bottomRight()) + QPointF(0.5, 0.5));
+}
+
+QRgb viewBackground(QDeclarativeView *view)
+{
+    const QBrush brush = view->backgroundBrush();
+    return brush.style() == Qt::NoBrush ? view->palette().brush(QPalette::Base).color().rgb()
+                                        : brush.color().rgb();
+}
+
+// What a color pick renders: the view's pixel over its background, in a 1 x 1 image.
+QRgb renderPixel(QDeclarativeView *view, const QPoint &pos, QRgb background)
+{
+    QImage image(1, 1, QImage::Format_ARGB32);
+    image.fill(background);
+    QPainter painter(&image);
+    view->render(&painter, QRectF(0, 0, 1, 1), QRect(pos, pos), Qt::KeepAspectRatio);
+    painter.end();
+    return image.pixel(0, 0);
+}
+
+// One animation step of the moving items: each moves a pixel, back and forth.
+void moveAll(const QList<QDeclarativeItem *> &items, int *frame)
+{
+    const qreal dx = (*frame)++ % 2 ? -1 : 1;
+    for (QDeclarativeItem *item : items)
+        item->setX(item->x() + dx);
+}
+
+// Median round trips to the observer, the echo and the echo through the application's thread
+// (the order of Side); empty when an answer did not come.
+QVector<qint64> medianRoundTrips(RoundTripClient *client, int count)
+{
+    const RoundTripClient::Target targets[] = {RoundTripClient::Observer, RoundTripClient::Echo,
+                                               RoundTripClient::EchoViaGui};
+    QVector<QVector<qint64>> times(3);
+    for (int round = -10; round < count; ++round) { // ten to warm up
+        for (int i = 0; i < 3; ++i) {
+            const qint64 ns = client->roundTrip(targets[i]);
+            if (ns < 0)
+                return QVector<qint64>();
+            if (round >= 0)
+                times[i].append(ns);
+        }
+    }
+    QVector<qint64> medians;
+    for (QVector<qint64> &list : times) {
+        std::sort(list.begin(), list.end());
+        medians.append(list.at(list.size() / 2));
+    }
+    return medians;
+}
+
+} // namespace
+
+ObserverBench::ObserverBench() = default;
+
+ObserverBench::~ObserverBench() = default;
+
+void ObserverBench::cleanupTestCase()
+{
+    m_roundTripClient.reset();
+    BenchScene::releaseAll();
+}
+
+void ObserverBench::hover_data()
+{
+    addRows();
+}
+
+void ObserverBench::hover()
+{
+    QFETCH(int, itemCount);
+    QFETCH(int, side);
+    BenchScene *scene = BenchScene::scene(itemCount);
+    QDeclarativeView *view = scene->view();
+    const QPoint a = BenchScene::pointA();
+    const QPoint b = BenchScene::pointB();
+
+    if (side == ObserverSide) {
+        Observation observation(scene);
+        Pointer pointer(view->viewport());
+        {
+            InstrumentationPause pause;
+            pointer.move(a);
+            pointer.move(b);
+        }
+        scene->settle();
+        QBENCHMARK
+        {
+            pointer.move(a);
+            pointer.move(b);
+        }
+        QVERIFY(!view->toolTip().isEmpty());
+    } else {
+        int hits = 0;
+        QBENCHMARK
+        {
+            hits = view->items(a).size();
+            hits += view->items(b).size();
+        }
+        QVERIFY(hits > 0);
+        qInfo("items under the two points: %d and %d", view->items(a).size(),
+              view->items(b).size());
+    }
+}
+
+void ObserverBench::clickSelection_data()
+{
+    addRows();
+}
+
+void ObserverBench::clickSelection()
+{
+    QFETCH(int, itemCount);
+    QFETCH(int, side);
+    BenchScene *scene = BenchScene::scene(itemCount);
+    const QPoint a = BenchScene::pointA();
+    const QPoint b = BenchScene::pointB();
+
+    if (side == ObserverSide) {
+        Observation observation(scene);
+        Pointer pointer(scene->view()->viewport());
+        {
+            InstrumentationPause pause;
+            pointer.click(a);
+            pointer.click(b);
+        }
+        scene->settle();
+        QBENCHMARK
+        {
+            pointer.click(a);
+            pointer.click(b);
+        }
+    } else {
+        QGraphicsScene *graphicsScene = scene->view()->scene();
+        int hits = 0;
+        QBENCHMARK
+        {
+            hits = graphicsScene->items(QPointF(a)).size();
+            hits += graphicsScene->items(QPointF(b)).size();
+        }
+        QVERIFY(hits > 0);
+    }
+}
+
+void ObserverBench::marqueeSelection_data()
+{
+    addRows();
+}
+
+void ObserverBench::marqueeSelection()
+{
+    QFETCH(int, itemCount);
+    QFETCH(int, side);
+    BenchScene *scene = BenchScene::scene(itemCount);
+    const QRect a = BenchScene::marqueeA();
+    const QRect b = BenchScene::marqueeB();
+
+    if (side == ObserverSide) {
+        Observation observation(scene);
+        observation.d->_q_changeToMarqueeSelectTool();
+        Pointer pointer(scene->view()->viewport());
+        auto drag = [&pointer](const QRect &marquee) {
+            pointer.press(marquee.topLeft());
+            pointer.release(marquee.bottomRight());
+        };
+        {
+            InstrumentationPause pause;
+            drag(a);
+            drag(b);
+        }
+        scene->settle();
+        QBENCHMARK
+        {
+            drag(a);
+            drag(b);
+        }
+    } else {
+        QGraphicsScene *graphicsScene = scene->view()->scene();
+        const QRectF rectA = marqueeSceneRect(a);
+        const QRectF rectB = marqueeSceneRect(b);
+        int hits = 0;
+        QBENCHMARK
+        {
+            hits = graphicsScene->items(rectA, Qt::IntersectsItemShape).size();
+            hits += graphicsScene->items(rectB, Qt::IntersectsItemShape).size();
+        }
+        QVERIFY(hits > 0);
+        qInfo("items in the two marquees: %d and %d",
+              graphicsScene->items(rectA, Qt::IntersectsItemShape).size(),
+              graphicsScene->items(rectB, Qt::IntersectsItemShape).size());
+    }
+}
+
+void ObserverBench::colorPick_data()
+{
+    addRows();
+}
+
+void ObserverBench::colorPick()
+{
+    QFETCH(int, itemCount);
+    QFETCH(int, side);
+    BenchScene *scene = BenchScene::scene(itemCount);
+    QDeclarativeView *view = scene->view();
+    const QPoint a = BenchScene::pointA();
+    const QPoint b = BenchScene::pointB();
+
+    if (side == ObserverSide) {
+        Observation observation(scene);
+        observation.d->_q_changeToColorPickerTool();
+        Pointer pointer(view->viewport());
+        {
+            InstrumentationPause pause;
+            pointer.click(a);
+            pointer.click(b);
+        }
+        scene->settle();
+        QBENCHMARK
+        {
+            pointer.click(a);
+            pointer.click(b);
+        }
+    } else {
+        const QRgb background = viewBackground(view);
+        QRgb pixel = 0;
+        QBENCHMARK
+        {
+            pixel = renderPixel(view, a, background);
+            pixel ^= renderPixel(view, b, background);
+        }
+        Q_UNUSED(pixel);
+    }
+}
+
+void ObserverBench::setCurrentObjects_data()
+{
+    addRows();
+}
+
+void ObserverBench::setCurrentObjects()
+{
+    QFETCH(int, itemCount);
+    QFETCH(int, side);
+    BenchScene *scene = BenchScene::scene(itemCount);
+    const QList<int> ids = idsOf(scene->spreadItems(ClientSelectionSize));
+
+    if (side == ObserverSide) {
+        Observation observation(scene);
+        QDeclarativeObserverService *service = QDeclarativeObserverService::instance();
+        const QByteArray select = setCurrentObjectsMessage(ids);
+        const QByteArray none = setCurrentObjectsMessage(QList<int>());
+        {
+            InstrumentationPause pause;
+            service->injectMessage(select);
+        }
+        QCOMPARE(observation.observer->selection().size(), ids.size());
+        {
+            InstrumentationPause pause;
+            service->injectMessage(none);
+        }
+        scene->settle();
+        QBENCHMARK
+        {
+            service->injectMessage(select);
+            service->injectMessage(none);
+        }
+    } else {
+        // The floor's rectangles sit in a layer of their own, as the observer's do.
+        QScopedPointer<QGraphicsRectItem> layer(new QGraphicsRectItem);
+        scene->view()->scene()->addItem(layer.data());
+        layer->setZValue(1);
+        QList<QGraphicsRectItem *> rects;
+        int made = 0;
+        QBENCHMARK
+        {
+            for (int id : ids) {
+                auto *object =
+                    qobject_cast<QGraphicsObject *>(QDeclarativeDebugService::objectForId(id));
+                if (object)
+                    rects.append(new QGraphicsRectItem(object->sceneBoundingRect(), layer.data()));
+            }
+            made = rects.size();
+            qDeleteAll(rects);
+            rects.clear();
+        }
+        QCOMPARE(made, ids.size());
+    }
+}
+
+void ObserverBench::selectionFrames_data()
+{
+    addRows();
+}
+
+void ObserverBench::selectionFrames()
+{
+    QFETCH(int, itemCount);
+    QFETCH(int, side);
+    BenchScene *scene = BenchScene::scene(itemCount);
+    const QList<QDeclarativeItem *> moving = scene->groups().mid(0, MovingItems);
+    int frame = 0;
+
+    if (side == ObserverSide) {
+        Observation observation(scene);
+        observation.observer->setSelection(graphicsItems(moving));
+        QCOMPARE(observation.observer->selection().size(), moving.size());
+        {
+            InstrumentationPause pause;
+            moveAll(moving, &frame);
+        }
+        scene->settle();
+        QBENCHMARK
+        {
+            moveAll(moving, &frame);
+        }
+    } else {
+        {
+            InstrumentationPause pause;
+            moveAll(moving, &frame);
+        }
+        scene->settle();
+        QBENCHMARK
+        {
+            moveAll(moving, &frame);
+        }
+    }
+    // Back where they were, for the benchmarks that follow.
+    if (frame % 2)
+        moveAll(moving, &frame);
+}
+
+void ObserverBench::clientSelectionFrames_data()
+{
+    addRows();
+}
+
+void ObserverBench::clientSelectionFrames()
+{
+    QFETCH(int, itemCount);
+    QFETCH(int, side);
+    BenchScene *scene = BenchScene::scene(itemCount);
+    const QList<QDeclarativeItem *> moving = scene->groups().mid(0, MovingItems);
+    int frame = 0;
+
+    if (side == ObserverSide) {
+        Observation observation(scene);
+        QDeclarativeObserverService::instance()->injectMessage(
+            setCurrentObjectsMessage(idsOf(moving)));
+        QCOMPARE(observation.observer->selection().size(), moving.size());
+        {
+            InstrumentationPause pause;
+            moveAll(moving, &frame);
+        }
+        scene->settle();
+        QBENCHMARK
+        {
+            moveAll(moving, &frame);
+        }
+    } else {
+        {
+            InstrumentationPause pause;
+            moveAll(moving, &frame);
+        }
+        scene->settle();
+        QBENCHMARK
+        {
+            moveAll(moving, &frame);
+        }
+    }
+    if (frame % 2)
+        moveAll(moving, &frame);
+}
+
+void ObserverBench::roundTrip_data()
+{
+    addRows(true);
+}
+
+void ObserverBench::roundTrip()
+{
+    if (RUNNING_ON_VALGRIND)
+        QSKIP("a round trip is wall time: run it without valgrind");
+    QFETCH(int, itemCount);
+    QFETCH(int, side);
+
+    // One server per scene size, the one before going first. Its three figures are timed
+    // together, interleaved, so that whatever the machine does meanwhile falls on all of them
+    // alike; each row then reports its own.
+    if (!m_roundTripClient || m_roundTripClient->itemCount() != itemCount) {
+        m_roundTripClient.reset();
+        m_roundTripClient.reset(new RoundTripClient);
+        QString error;
+        if (!m_roundTripClient->start(itemCount, &error)) {
+            m_roundTripClient.reset();
+            QFAIL(qPrintable(error));
+        }
+        m_roundTripMedians =
+            medianRoundTrips(m_roundTripClient.data(), BenchOptions::current().roundTrips);
+    }
+    QVERIFY2(m_roundTripMedians.size() == 3, "a round trip got no answer");
+    QTest::setBenchmarkResult(qreal(m_roundTripMedians.at(side)), QTest::WalltimeNanoseconds);
+}

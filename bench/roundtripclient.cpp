@@ -1,0 +1,187 @@
+#include "roundtripclient.h"
+
+#include "benchdebugclient.h"
+#include "echoservice.h"
+#include "observerprotocol.h"
+
+#include <QtCore/qcoreapplication.h>
+#include <QtCore/qdatastream.h>
+#include <QtCore/qdeadlinetimer.h>
+#include <QtCore/qeventloop.h>
+#include <QtCore/qtimer.h>
+#include <QtNetwork/qhostaddress.h>
+#include <QtNetwork/qtcpserver.h>
+#include <private/qqmldebugconnection_p.h>
+
+namespace {
+
+const int AnswerTimeoutMs = 10000;
+
+qint32 kindOf(const QByteArray &message)
+{
+    QDataStream stream(message);
+    qint32 kind = -1;
+    stream >> kind;
+    return kind;
+}
+
+QByteArray setDesignMode(bool on)
+{
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    stream << qint32(ObserverProtocol::SetDesignMode) << on;
+    return bytes;
+}
+
+quint16 freeLoopbackPort()
+{
+    QTcpServer probe;
+    return probe.listen(QHostAddress::LocalHost) ? probe.serverPort() : 0;
+}
+
+} // namespace
+
+RoundTripClient::RoundTripClient() : m_connection(new QQmlDebugConnection)
+{
+    // Every client must exist before the hello, which lists the services it wants.
+    m_observer =
+        new BenchDebugClient(QLatin1String(ObserverProtocol::serviceName()), m_connection.data());
+    m_echo = new BenchDebugClient(EchoService::serviceName(EchoService::ServerThread),
+                                  m_connection.data());
+    m_echoViaGui =
+        new BenchDebugClient(EchoService::serviceName(EchoService::GuiThread), m_connection.data());
+    m_server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+}
+
+RoundTripClient::~RoundTripClient()
+{
+    stop();
+}
+
+int RoundTripClient::itemCount() const
+{
+    return m_itemCount;
+}
+
+bool RoundTripClient::start(int itemCount, QString *error)
+{
+    m_itemCount = itemCount;
+    const quint16 port = freeLoopbackPort();
+    if (!port) {
+        *error = QStringLiteral("no free loopback port");
+        return false;
+    }
+    m_server.start(
+        QCoreApplication::applicationFilePath(),
+        {QStringLiteral("--serve=%1").arg(port), QStringLiteral("--items=%1").arg(itemCount)});
+    // Building 100,000 items takes a while, more so in a sanitizer build.
+    const QDeadlineTimer deadline(300000);
+    while (!m_server.canReadLine()) {
+        if (deadline.hasExpired() || !m_server.waitForReadyRead(int(deadline.remainingTime()))) {
+            *error = QStringLiteral("the server did not get ready: %1").arg(m_server.errorString());
+            return false;
+        }
+    }
+    if (m_server.readLine().trimmed() != "ready") {
+        *error = QStringLiteral("the server did not say it was ready");
+        return false;
+    }
+    if (!connectTo(port, error))
+        return false;
+    // Activation ends with the observer announcing its first tool.
+    if (!waitFor(
+            m_observer,
+            [](const QByteArray &m) { return kindOf(m) == ObserverProtocol::ToolChanged; },
+            60000)) {
+        *error = QStringLiteral("the observer was not activated");
+        return false;
+    }
+    return true;
+}
+
+bool RoundTripClient::connectTo(quint16 port, QString *error)
+{
+    // The server thread starts listening a moment after the server was started: try again for
+    // a while, as an IDE does.
+    const QDeadlineTimer deadline(30000);
+    while (!deadline.hasExpired()) {
+        QEventLoop loop;
+        QObject::connect(m_connection.data(), &QQmlDebugConnection::connected, &loop,
+                         &QEventLoop::quit);
+        QObject::connect(m_connection.data(), &QQmlDebugConnection::socketError, &loop,
+                         &QEventLoop::quit);
+        QTimer::singleShot(1000, &loop, &QEventLoop::quit);
+        m_connection->connectToHost(QStringLiteral("127.0.0.1"), port);
+        loop.exec();
+        if (m_connection->isConnected())
+            return true;
+        m_connection->close();
+    }
+    *error = QStringLiteral("cannot connect to the debug server on port %1").arg(port);
+    return false;
+}
+
+bool RoundTripClient::waitFor(BenchDebugClient *client,
+                              const std::function<bool(const QByteArray &)> &answer, int timeoutMs)
+{
+    QEventLoop loop;
+    QObject::connect(client, &BenchDebugClient::messageArrived, &loop,
+                     [&](const QByteArray &message) {
+                         if (answer(message))
+                             loop.exit(0);
+                     });
+    QTimer::singleShot(timeoutMs, &loop, [&] { loop.exit(1); });
+    return loop.exec() == 0;
+}
+
+qint64 RoundTripClient::roundTrip(Target target)
+{
+    BenchDebugClient *client = m_observer;
+    QByteArray request;
+    std::function<bool(const QByteArray &)> answer;
+    if (target == Observer) {
+        m_designMode = !m_designMode;
+        request = setDesignMode(m_designMode);
+        answer = [](const QByteArray &m) { return kindOf(m) == ObserverProtocol::SetDesignMode; };
+    } else {
+        client = target == Echo ? m_echo : m_echoViaGui;
+        request = setDesignMode(true);
+        answer = [request](const QByteArray &m) { return m == request; };
+    }
+
+    if (m_lastRequest.isValid()) {
+        const qint64 wait = PaceMs - m_lastRequest.elapsed();
+        if (wait > 0) {
+            QEventLoop loop;
+            QTimer::singleShot(int(wait), Qt::PreciseTimer, &loop, &QEventLoop::quit);
+            loop.exec();
+        }
+    }
+    m_lastRequest.start();
+
+    QElapsedTimer clock;
+    clock.start();
+    client->sendMessage(request);
+    const bool answered = waitFor(client, answer, AnswerTimeoutMs);
+    const qint64 elapsed = clock.nsecsElapsed();
+
+    // The observer may send more after its answer (the editing context starts over). The echo
+    // through the application's thread comes back behind all of it.
+    const QByteArray marker("end of round");
+    m_echoViaGui->sendMessage(marker);
+    const bool drained = waitFor(
+        m_echoViaGui, [marker](const QByteArray &m) { return m == marker; }, AnswerTimeoutMs);
+    return answered && drained ? elapsed : -1;
+}
+
+void RoundTripClient::stop()
+{
+    if (m_server.state() == QProcess::NotRunning)
+        return;
+    // The server ends when its client goes.
+    m_connection->close();
+    if (!m_server.waitForFinished(30000)) {
+        m_server.kill();
+        m_server.waitForFinished(5000);
+    }
+}

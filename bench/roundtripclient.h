@@ -1,0 +1,61 @@
+#ifndef ROUNDTRIPCLIENT_H
+#define ROUNDTRIPCLIENT_H
+
+#include <QtCore/qbytearray.h>
+#include <QtCore/qelapsedtimer.h>
+#include <QtCore/qprocess.h>
+#include <QtCore/qscopedpointer.h>
+
+#include <functional>
+
+QT_BEGIN_NAMESPACE
+class QQmlDebugConnection;
+QT_END_NAMESPACE
+class BenchDebugClient;
+
+// The client side of the round-trip benchmark: starts a RoundTripServer process with the scene
+// of the given size, connects to it over loopback TCP as an IDE would, and times one request
+// and its answer at a time.
+class RoundTripClient
+{
+public:
+    enum Target {
+        Observer, // SetDesignMode to the observer, until its SetDesignMode comes back
+        Echo, // the same bytes to the echo service answering on the server's thread
+        EchoViaGui // the same bytes to the echo service answering from the application's thread
+    };
+
+    RoundTripClient();
+    ~RoundTripClient();
+
+    // Starts the server and waits until the observer has been activated; false with the reason.
+    bool start(int itemCount, QString *error);
+    int itemCount() const;
+
+    // One round trip in nanoseconds, -1 when the answer did not come. Requests go out at most
+    // every PaceMs, each on a quiet line: everything the one before set off has arrived.
+    qint64 roundTrip(Target target);
+
+    // Longer than a delayed acknowledgement (40 ms on Linux). Messages that follow an answer
+    // wait for one (the server's socket sends with Nagle's algorithm); a request sent before
+    // they are through would be timed with them.
+    static const int PaceMs = 50;
+
+private:
+    Q_DISABLE_COPY(RoundTripClient)
+    bool waitFor(BenchDebugClient *client, const std::function<bool(const QByteArray &)> &answer,
+                 int timeoutMs);
+    bool connectTo(quint16 port, QString *error);
+    void stop();
+
+    QElapsedTimer m_lastRequest;
+    QProcess m_server;
+    QScopedPointer<QQmlDebugConnection> m_connection;
+    BenchDebugClient *m_observer = nullptr;
+    BenchDebugClient *m_echo = nullptr;
+    BenchDebugClient *m_echoViaGui = nullptr;
+    int m_itemCount = 0;
+    bool m_designMode = false;
+};
+
+#endif // ROUNDTRIPCLIENT_H
