@@ -605,14 +605,27 @@ void tst_ToolBoxObserver::fromTheClient()
     QCOMPARE(action(QStringLiteral("Zoom"))->isEnabled(), designMode);
 }
 
-// The observer forwards every color its picker picks; the swatch shows it, "Copy Color" copies it.
+// Colors picked in the view reach the swatch from the toolbox's creation on, and "Copy Color"
+// copies the last one.
 void tst_ToolBoxObserver::pickedColor()
 {
+    observer->setDesignModeBehavior(true);
+    QDeclarativeObserverService::instance()->injectMessage(
+        clientMessage(ObserverProtocol::ChangeTool,
+                      [](QDataStream &s) { s << qint32(ObserverProtocol::ColorPickerTool); }));
+    QSignalSpy picked(observer.data(), &QDeclarativeViewObserver::selectedColorChanged);
+    const QPoint onTheRedSquare(40, 40), onTheBackground(150, 60);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, onTheRedSquare);
+    QCOMPARE(picked.count(), 1);
+
     QVERIFY(setToolBoxVisible(true));
     QVERIFY2(toolBox(), "the observer made no toolbox");
-    QVERIFY(QMetaObject::invokeMethod(observer, "selectedColorChanged",
-                                      Q_ARG(QColor, QColor(255, 0, 0))));
+    QCOMPARE(shownColor(), QColor(Qt::black));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, onTheBackground);
+    QCOMPARE(shownColor(), QColor(Qt::white));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, onTheRedSquare);
     QCOMPARE(shownColor(), QColor(255, 0, 0));
+    QCOMPARE(picked.count(), 3);
 
     QApplication::clipboard()->clear();
     ToolBarColorBox *box = toolBox()->toolBar()->findChild<ToolBarColorBox *>();
@@ -620,6 +633,7 @@ void tst_ToolBoxObserver::pickedColor()
     QVERIFY(copy);
     copy->trigger();
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("#ff0000"));
+    QCOMPARE(toolBarLog, QStringList());
 }
 
 // Deleting the observer leaves the toolbox with the view; its controls then reach nothing.
