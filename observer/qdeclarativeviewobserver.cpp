@@ -5,12 +5,15 @@
 #include "livelayeritem.h"
 #include "liveselectiontool.h"
 #include "observerprotocol.h"
+#include "observerresources.h"
 #include "qdeclarativedebughelper.h"
 #include "qdeclarativedebugservice.h"
 #include "qdeclarativeobserverservice.h"
 #include "qdeclarativeview.h"
 #include "qdeclarativeviewobserver_p.h"
+#include "qmltoolbar.h"
 #include "subcomponenteditortool.h"
+#include "toolbox.h"
 #include "zoomtool.h"
 
 #include <QtCore/qcoreevent.h>
@@ -74,6 +77,7 @@ QDeclarativeViewObserver::QDeclarativeViewObserver(QDeclarativeView *view, QObje
     : QObject(parent), d_ptr(new QDeclarativeViewObserverPrivate(this))
 {
     Q_D(QDeclarativeViewObserver);
+    registerObserverResources();
     d->view = view;
     d->layerItem = new LiveLayerItem(view->scene());
 
@@ -115,6 +119,10 @@ QDeclarativeViewObserver::~QDeclarativeViewObserver()
     // gone first, then the weak pointers read null.
     delete d->highlighter.data();
     delete d->layerItem.data();
+    // The toolbox too: its buttons would do nothing once we are gone, and the host makes a new
+    // observer (and with it a new toolbox) for every client. It stores its geometry as it goes,
+    // so the next one opens where this one was.
+    delete d->toolBox.data();
 }
 
 QDeclarativeView *QDeclarativeViewObserver::view() const
@@ -244,6 +252,8 @@ void QDeclarativeViewObserver::setDesignModeBehavior(bool value)
 {
     Q_D(QDeclarativeViewObserver);
     emit designModeBehaviorChanged(value);
+    if (d->toolBox)
+        d->toolBox->toolBar()->setDesignModeBehavior(value);
     reportDesignMode(value);
     d->designModeBehavior = value;
 

@@ -10,6 +10,8 @@
 #include "qdeclarativeview.h"
 #include "qdeclarativeviewobserver.h"
 #include "subcomponenteditortool.h"
+#include "toolbox.h"
+#include "toolboxwiring.h"
 #include "zoomtool.h"
 
 #include <QtGui/qevent.h>
@@ -231,7 +233,17 @@ void QDeclarativeViewObserverPrivate::_q_onStatusChanged(QDeclarativeView::Statu
     observer->reportReloaded();
 }
 
-void QDeclarativeViewObserverPrivate::_q_setToolBoxVisible(bool) { }
+// The toolbox is made on the first request to show it and then only shown and hidden; it belongs
+// to the view and goes with it.
+void QDeclarativeViewObserverPrivate::_q_setToolBoxVisible(bool visible)
+{
+    if (!toolBox) {
+        if (!visible)
+            return;
+        toolBox = createObserverToolBox(observer, this, view);
+    }
+    toolBox->setVisible(visible);
+}
 
 // ---- picking ----
 

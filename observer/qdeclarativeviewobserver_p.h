@@ -75,7 +75,7 @@ public:
     bool showAppOnTop = false;
     bool animationPaused = false;
     double animationSpeed = 1.0;
-    ToolBox *toolBox = nullptr;
+    QPointer<ToolBox> toolBox;
 
     void watchViewport(QWidget *widget);
     void activateSelectionTool();

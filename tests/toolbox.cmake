@@ -15,6 +15,4 @@ observer_add_test(tst_toolbarcolorbox_x11 SOURCES tst_toolbarcolorbox_x11.cpp LI
 # LeakSanitizer reports.
 set_property(TEST tst_toolbarcolorbox_x11 APPEND PROPERTY ENVIRONMENT QT_XCB_GL_INTEGRATION=none)
 observer_add_test(tst_toolbox SOURCES tst_toolbox.cpp LIBS observercore)
-# Needs the observer to make its toolbox in _q_setToolBoxVisible (createObserverToolBox); until
-# that call is in, most cases fail with "the observer made no toolbox". Register it with the call:
-# observer_add_test(tst_toolboxobserver SOURCES tst_toolboxobserver.cpp LIBS observercore)
+observer_add_test(tst_toolboxobserver SOURCES tst_toolboxobserver.cpp LIBS observercore)

@@ -54,7 +54,7 @@ private Q_SLOTS:
     void fromTheClient_data();
     void fromTheClient();
     void pickedColor();
-    void outlivesTheObserver();
+    void goesWithTheObserver();
     void geometryKeptWithTheView();
 
 private:
@@ -637,23 +637,25 @@ void tst_ToolBoxObserver::pickedColor()
 }
 
 // Deleting the observer leaves the toolbox with the view; its controls then reach nothing.
-void tst_ToolBoxObserver::outlivesTheObserver()
+void tst_ToolBoxObserver::goesWithTheObserver()
 {
+    // A toolbox without its observer would be a window whose buttons do nothing; the host makes
+    // a new observer for every client, and each would leave one more behind.
     QVERIFY(setToolBoxVisible(true));
     QPointer<ToolBox> box = toolBox();
     QVERIFY2(box, "the observer made no toolbox");
+    QVERIFY(QTest::qWaitForWindowExposed(box));
+    box->setGeometry(310, 210, 260, 50);
+    QTRY_COMPARE(box->geometry(), QRect(310, 210, 260, 50));
     delete observer.data();
-    QVERIFY(box);
-    QVERIFY(box->isVisible());
-    QCOMPARE(box->parentWidget(), view);
+    QVERIFY(box.isNull());
 
-    sentSpy->clear();
-    click(QStringLiteral("Observer Mode"));
-    click(QStringLiteral("Zoom"));
-    click(QStringLiteral("Play/Pause Animations"));
-    click(QStringLiteral("0.5x"));
-    QCOMPARE(sent(), QStringList());
-    QCOMPARE(toolBarConnections(), QStringList());
+    // The next observer's toolbox opens where the last one was.
+    observer = new QDeclarativeViewObserver(view, view);
+    QVERIFY(setToolBoxVisible(true));
+    QVERIFY(toolBox());
+    QVERIFY(QTest::qWaitForWindowExposed(toolBox()));
+    QTRY_COMPARE(toolBox()->geometry(), QRect(310, 210, 260, 50));
 }
 
 void tst_ToolBoxObserver::geometryKeptWithTheView()
