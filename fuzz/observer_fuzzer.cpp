@@ -1,0 +1,202 @@
+// Feeds arbitrary client messages to a view observer on a real view with a small scene.
+//
+// One input is a conversation: messages, each written as a 16-bit big-endian length and that
+// many bytes; bytes left over at the end make one last message. Every input starts from the same
+// state: the scene is loaded anew and a new observer is attached. Debug ids cannot be known in
+// advance, so an id field below 256 names the object at that index of the scene as it stands
+// (the root first, then its descendants); any other id is passed on as it is. Objects that
+// DestroyObject scheduled for deletion are deleted after each message, as the event loop would.
+
+#include "qdeclarativedebughelper.h"
+#include "qdeclarativedebugservice.h"
+#include "qdeclarativeengine.h"
+#include "qdeclarativehostenvironment.h"
+#include "qdeclarativeobserverservice.h"
+#include "qdeclarativeview.h"
+#include "qdeclarativeviewobserver.h"
+
+#include <QtCore/qcoreapplication.h>
+#include <QtCore/qendian.h>
+#include <QtCore/qpointer.h>
+#include <QtCore/qtemporarydir.h>
+#include <QtWidgets/qapplication.h>
+#include <QtWidgets/qgraphicsitem.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+
+constexpr int MaxMessages = 64;
+constexpr quint32 MappedIds = 256;
+constexpr int NullString = -1;
+
+QApplication *application = nullptr;
+QDeclarativeView *view = nullptr;
+QTemporaryDir *storage = nullptr;
+
+// Warnings for unhandled kinds would flood the output and slow every input down.
+void quietMessages(QtMsgType type, const QMessageLogContext &, const QString &text)
+{
+    if (type == QtFatalMsg) {
+        std::fprintf(stderr, "%s\n", qPrintable(text));
+        std::abort();
+    }
+}
+
+QObjectList sceneObjects()
+{
+    QObjectList objects;
+    if (QObject *root = view->rootObject()) {
+        objects.append(root);
+        objects.append(root->findChildren<QObject *>());
+    }
+    return objects;
+}
+
+// Rewrites the id at offset in place; false when the message ends before it.
+bool mapId(QByteArray &message, int offset, const QObjectList &objects)
+{
+    if (offset < 0 || offset + 4 > message.size())
+        return false;
+    uchar *field = reinterpret_cast<uchar *>(message.data()) + offset;
+    const quint32 raw = qFromBigEndian<quint32>(field);
+    if (raw < MappedIds) {
+        QObject *object = int(raw) < objects.size() ? objects.at(int(raw)) : nullptr;
+        // An index past the end reads as an object that is gone.
+        const qint32 id = object ? QDeclarativeDebugService::idForObject(object) : -1;
+        qToBigEndian<qint32>(id, field);
+    }
+    return true;
+}
+
+// The offset just past a QString that starts at offset, or NullString when it does not fit.
+int skipString(const QByteArray &message, int offset)
+{
+    if (offset < 0 || offset + 4 > message.size())
+        return NullString;
+    const quint32 length = qFromBigEndian<quint32>(message.constData() + offset);
+    if (length == 0xffffffffu)
+        return offset + 4;
+    if (length > quint32(message.size() - offset - 4))
+        return NullString;
+    return offset + 4 + int(length);
+}
+
+void mapIds(QByteArray &message)
+{
+    if (message.size() < 4)
+        return;
+    const QObjectList objects = sceneObjects();
+    const qint32 kind = qFromBigEndian<qint32>(message.constData());
+    switch (kind) {
+    case 5: // CreateObject: QML text, parent id, ...
+        mapId(message, skipString(message, 4), objects);
+        break;
+    case 7: // DestroyObject: id
+        mapId(message, 4, objects);
+        break;
+    case 8: // MoveObject: id, new parent id
+        mapId(message, 4, objects);
+        mapId(message, 8, objects);
+        break;
+    case 9: // ObjectIdList: count, then (id, QML id) pairs
+        for (int offset = 8; mapId(message, offset, objects);) {
+            offset = skipString(message, offset + 4);
+            if (offset == NullString)
+                break;
+        }
+        break;
+    case 14: // SetCurrentObjects: count, then ids
+        for (int offset = 8; mapId(message, offset, objects); offset += 4) { }
+        break;
+    default:
+        break;
+    }
+}
+
+void deleteScheduled()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// What qmlhost does when the observer asks for a reload.
+void reload()
+{
+    const QUrl source = view->source();
+    view->setSource(QUrl());
+    view->engine()->clearComponentCache();
+    view->setSource(source);
+}
+
+// At exit the view and the application go first, so that the leak check that runs last sees
+// only what was really lost.
+void tearDown()
+{
+    delete view;
+    view = nullptr;
+    delete application;
+    application = nullptr;
+    delete storage;
+    storage = nullptr;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QML_DISABLE_DISK_CACHE", "1");
+    qInstallMessageHandler(quietMessages);
+    QDeclarativeHostEnvironment::prepareApplication();
+    static int argc = 1;
+    static char name[] = "observer_fuzzer";
+    static char *argv[] = {name, nullptr};
+    application = new QApplication(argc, argv);
+
+    storage = new QTemporaryDir;
+    view = new QDeclarativeView;
+    // Whatever a created object stores offline stays out of the user's folders.
+    view->engine()->setOfflineStoragePath(storage->path());
+    view->setSource(QUrl::fromLocalFile(QStringLiteral(OBSERVER_FUZZ_SCENE)));
+    if (!view->rootObject()) {
+        std::fprintf(stderr, "observer_fuzzer: cannot load %s\n", OBSERVER_FUZZ_SCENE);
+        std::abort();
+    }
+    std::atexit(tearDown);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    view->setSource(QUrl::fromLocalFile(QStringLiteral(OBSERVER_FUZZ_SCENE)));
+    QPointer<QDeclarativeViewObserver> observer = new QDeclarativeViewObserver(view, view);
+    QObject::connect(observer.data(), &QDeclarativeViewObserver::reloadRequested, view, reload);
+
+    const auto *bytes = reinterpret_cast<const char *>(data);
+    size_t offset = 0;
+    for (int count = 0; offset < size && count < MaxMessages && observer; ++count) {
+        size_t length = size - offset;
+        if (length >= 2) {
+            const size_t framed = qFromBigEndian<quint16>(bytes + offset);
+            if (framed <= length - 2) {
+                offset += 2;
+                length = framed;
+            }
+        }
+        QByteArray message(bytes + offset, int(length));
+        offset += length;
+        mapIds(message);
+        QDeclarativeObserverService::instance()->injectMessage(message);
+        deleteScheduled();
+    }
+
+    delete observer.data();
+    deleteScheduled();
+    // What a message may have changed outside the scene goes back for the next input.
+    QDeclarativeDebugHelper::setAnimationSlowDownFactor(1);
+    view->hide();
+    view->setWindowFlags(view->windowFlags() & ~Qt::WindowStaysOnTopHint);
+    return 0;
+}
