@@ -42,7 +42,10 @@ void BoundingRectHighlighter::highlightItems(const QList<QGraphicsObject *> &ite
     bool animate = false;
     QList<BoundingBox *> newBoxes;
     for (QGraphicsObject *item : items) {
-        BoundingBox *box = findBox(item);
+        // An item given twice gets one box, and one set of connections that its release undoes.
+        if (findBox(item, newBoxes))
+            continue;
+        BoundingBox *box = findBox(item, activeBoxes);
         if (!box) {
             box = acquireBox(item);
             animate = true;
@@ -82,15 +85,16 @@ QList<QGraphicsObject *> BoundingRectHighlighter::highlightedItems() const
 {
     QList<QGraphicsObject *> items;
     for (const QPointer<QGraphicsObject> &item : givenOrder) {
-        if (item && findBox(item) && !items.contains(item.data()))
+        if (item && findBox(item, activeBoxes) && !items.contains(item.data()))
             items.append(item.data());
     }
     return items;
 }
 
-BoundingBox *BoundingRectHighlighter::findBox(QGraphicsObject *item) const
+BoundingBox *BoundingRectHighlighter::findBox(QGraphicsObject *item,
+                                              const QList<BoundingBox *> &boxes) const
 {
-    for (BoundingBox *box : activeBoxes) {
+    for (BoundingBox *box : boxes) {
         if (box->trackedItem == item)
             return box;
     }

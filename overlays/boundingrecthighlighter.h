@@ -41,7 +41,7 @@ private Q_SLOTS:
     void itemDestroyed(QObject *object);
 
 private:
-    BoundingBox *findBox(QGraphicsObject *item) const;
+    BoundingBox *findBox(QGraphicsObject *item, const QList<BoundingBox *> &boxes) const;
     BoundingBox *acquireBox(QGraphicsObject *item);
     void releaseBox(BoundingBox *box);
     void updateBoxes(bool animate);

@@ -50,6 +50,7 @@ private Q_SLOTS:
     void itemGoneWithoutNotice();
     void clearBoxes();
     void returningItemsAreWatchedOnce();
+    void itemGivenTwice();
     void framesAreNeverPicked();
 
 private:
@@ -430,6 +431,18 @@ void tst_BoundingRectHighlighter::returningItemsAreWatchedOnce()
     QCOMPARE(scene->highlighted(), QStringList {QString()});
     delete second;
     QVERIFY(highlighter->boxes().isEmpty());
+}
+
+// A client may name an object twice; it gets one frame, which keeps following it.
+void tst_BoundingRectHighlighter::itemGivenTwice()
+{
+    highlighter->highlightItems({a, b, a});
+    QCOMPARE(highlighter->boxes().size(), 2);
+    QCOMPARE(allBoxes().size(), 2);
+    highlighter->highlightItems({a});
+    QCOMPARE(highlighter->boxes().size(), 1);
+    a->setX(10);
+    QCOMPARE(inner(a), QRectF(10, 40, 60, 60));
 }
 
 void tst_BoundingRectHighlighter::framesAreNeverPicked()
