@@ -5,6 +5,7 @@
 
 #include "fixtures/selection/selectiontestsupport.h"
 
+#include "boundingboxpolygonitem.h"
 #include "marqueerect.h"
 #include "selectionframeset.h"
 #include "selectionrectshape.h"
@@ -57,7 +58,7 @@ private Q_SLOTS:
     void frameOfDimensionlessItem();
     void framePulledIntoTheView();
     void frameSetReplacesAndClears();
-    void framesAreNeverPicked();
+    void overlaysAreNeverPicked();
     void frameSetOutlivingItsLayer();
 };
 
@@ -314,23 +315,41 @@ void tst_Overlays::frameSetReplacesAndClears()
     QCOMPARE(layer->childItems().size(), layerChildren);
 }
 
-void tst_Overlays::framesAreNeverPicked()
+// Frames, the marquee rectangle and the highlight lines all lie on top of b's left edge; no
+// pick of the observer ever returns one of them, only the application's items beneath.
+void tst_Overlays::overlaysAreNeverPicked()
 {
     SelectionScene scene;
     SelectionFrameSet frames(scene.observer, scene.d->layerItem);
     QGraphicsObject *b = scene.item("b");
     frames.setItems({b});
-    QGraphicsPolygonItem *frame = frames.frameFor(b);
+    MarqueeRect marquee(scene.d->layerItem);
+    marquee.setRect(QPointF(25, 60), QPointF(35, 80));
+    scene.highlighter()->highlightItems({b});
+    QVERIFY(QMetaObject::invokeMethod(scene.highlighter(), "animTimeout"));
 
-    // On b's left edge the frame is the topmost item of the scene, yet b is what is picked.
     const QPoint onEdge(30, 70);
-    QCOMPARE(scene.view.items(onEdge).first(), static_cast<QGraphicsItem *>(frame));
-    QCOMPARE(namesOf(scene.d->editableItemsAt(onEdge)), names({"b", "c", "d"}));
-    QCOMPARE(namesOf(scene.d->editableItemsAt(QPointF(onEdge))), names({"b", "c", "d"}));
-    const QList<QGraphicsItem *> inRect =
-        scene.d->editableItemsIn(QRectF(29, 60, 3, 3), Qt::IntersectsItemShape);
-    QVERIFY(!inRect.contains(frame));
-    QCOMPARE(namesOf(inRect), names({"b", "c", "d"}));
+    const QList<QGraphicsItem *> hits = scene.view.items(onEdge);
+    QVERIFY(hits.contains(frames.frameFor(b)));
+    QVERIFY(hits.contains(marquee.shapeItem()));
+    QVERIFY(hits.contains(scene.highlighter()->boxes().first()->innerPolygon));
+    QVERIFY(QDeclarativeViewObserverPrivate::isOverlayItem(hits.first()));
+
+    const QStringList beneath = names({"b", "c", "d"});
+    QCOMPARE(namesOf(scene.d->editableItemsAt(onEdge)), beneath);
+    QCOMPARE(namesOf(scene.d->editableItemsAt(QPointF(onEdge))), beneath);
+    for (Qt::ItemSelectionMode mode :
+         {Qt::IntersectsItemShape, Qt::ContainsItemShape, Qt::IntersectsItemBoundingRect,
+          Qt::ContainsItemBoundingRect}) {
+        const QList<QGraphicsItem *> inRect =
+            scene.d->editableItemsIn(QRectF(0, 0, 300, 240), mode);
+        for (QGraphicsItem *item : inRect)
+            QVERIFY(!QDeclarativeViewObserverPrivate::isOverlayItem(item));
+    }
+    QList<QGraphicsItem *> all = scene.view.scene()->items();
+    QVERIFY(scene.d->restrictToContext(all).size() > 0);
+    for (QGraphicsItem *item : qAsConst(all))
+        QVERIFY(!QDeclarativeViewObserverPrivate::isOverlayItem(item));
 }
 
 void tst_Overlays::frameSetOutlivingItsLayer()
