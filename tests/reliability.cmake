@@ -4,4 +4,34 @@
 if(TARGET observercore)
     observer_add_test(tst_faults_destroyed SOURCES tst_faults_destroyed.cpp LIBS observercore)
     observer_add_test(tst_faults_moveobject SOURCES tst_faults_moveobject.cpp LIBS observercore)
+    observer_add_test(tst_faults_view SOURCES tst_faults_view.cpp LIBS observercore)
+    if(EXISTS ${PROJECT_SOURCE_DIR}/toolbox/toolbox.h)
+        observer_add_test(tst_faults_settings SOURCES tst_faults_settings.cpp LIBS observercore)
+    endif()
+endif()
+
+# In-process host with a debug server and the real plugin, clients over loopback TCP.
+if(TARGET observerplugin)
+    observer_add_test(tst_faults_reconnect SOURCES tst_faults_reconnect.cpp
+                      common/debugtestclient.h common/debugtestclient.cpp
+                      LIBS Qt5::QmlDebugPrivate Qt5::Network Qt5::Gui)
+    add_dependencies(tst_faults_reconnect observerplugin)
+endif()
+
+# qmlhost from a tree of its own, with a broken observer plugin in its plugin root.
+if(TARGET qmlhost AND TARGET observerplugin AND TARGET tst_buildkeyplugin)
+    observer_add_test(tst_faults_plugin SOURCES tst_faults_plugin.cpp
+                      LIBS Qt5::QmlDebugPrivate Qt5::Network Qt5::Gui)
+    target_compile_definitions(tst_faults_plugin PRIVATE
+        OBSERVER_OTHER_KEY_PLUGIN="$<TARGET_FILE:tst_buildkeyplugin>")
+    add_dependencies(tst_faults_plugin qmlhost observerplugin tst_buildkeyplugin)
+endif()
+
+# The soak talks to a real qmlhost over loopback TCP; with a window system it also clicks into
+# the host's window. SOAK_MESSAGES overrides its length (scripts/soak).
+if(TARGET qmlhost AND TARGET observerplugin)
+    observer_add_test(tst_soak SOURCES tst_soak.cpp
+                      LIBS observerprotocol Qt5::QmlDebugPrivate Qt5::Network Qt5::Gui X11)
+    add_dependencies(tst_soak qmlhost observerplugin)
+    set_tests_properties(tst_soak PROPERTIES TIMEOUT 300 LABELS "x11;soak")
 endif()
