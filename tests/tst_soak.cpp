@@ -69,15 +69,6 @@ qint32 kindOf(const QByteArray &bytes)
     return kind;
 }
 
-int defaultCount()
-{
-#if defined(__SANITIZE_ADDRESS__)
-    return 3000; // everything runs several times slower under the sanitizers
-#else
-    return 10000;
-#endif
-}
-
 // The tool mode that ToolChanged reports for a ChangeTool value.
 qint32 modeFor(qint32 tool)
 {
@@ -372,11 +363,11 @@ void tst_Soak::mixedConversationWhileTheSceneChurns()
 {
     const int total = qEnvironmentVariableIsSet("SOAK_MESSAGES")
         ? qEnvironmentVariableIntValue("SOAK_MESSAGES")
-        : defaultCount();
+        : 10000;
     QVERIFY(total >= 100);
     const int batch = 50;
     const int warmUp = qMax(1000, total / 10);
-    // Every message draws from the same sequence in every run.
+    // The same sequence of kinds in every run; the ids depend on what the scene holds.
     QRandomGenerator random(20261220);
 
     QVERIFY(startHost());
@@ -400,8 +391,10 @@ void tst_Soak::mixedConversationWhileTheSceneChurns()
         observer.sendMessage(bytes);
         ++sent;
     };
+    // Always one draw, so that the mix of kinds stays the same whatever the tree holds.
     auto pick = [&random](const QVector<qint32> &ids) {
-        return ids.isEmpty() ? qint32(-1) : ids.at(int(random.bounded(ids.size())));
+        const quint32 draw = random.generate();
+        return ids.isEmpty() ? qint32(-1) : ids.at(int(draw % quint32(ids.size())));
     };
     QElapsedTimer clock;
     clock.start();
@@ -527,8 +520,21 @@ void tst_Soak::mixedConversationWhileTheSceneChurns()
     QFile errors(dir.filePath(QStringLiteral("host.err")));
     QVERIFY(errors.open(QIODevice::ReadOnly));
     const QByteArray stderrText = errors.readAll();
-    QVERIFY2(host.exitStatus() == QProcess::NormalExit && host.exitCode() == 0,
-             stderrText.right(4000).constData());
+    if (host.exitStatus() != QProcess::NormalExit || host.exitCode() != 0) {
+        // The refused kinds' warnings say nothing here: leave them out of the report.
+        QByteArray rest;
+        const QList<QByteArray> lines = stderrText.split('\n');
+        for (const QByteArray &line : lines) {
+            if (!line.startsWith("Warning: Not handling message:"))
+                rest += line + '\n';
+        }
+        QFAIL(
+            qPrintable(QStringLiteral("the host ended badly (%1, code %2):\n%3")
+                           .arg(host.exitStatus() == QProcess::CrashExit ? QStringLiteral("crashed")
+                                                                         : QStringLiteral("exited"))
+                           .arg(host.exitCode())
+                           .arg(QString::fromLocal8Bit(rest.right(6000)))));
+    }
     QCOMPARE(stderrText.count("Warning: Not handling message:"), unhandled);
 
 #if !defined(__SANITIZE_ADDRESS__)
