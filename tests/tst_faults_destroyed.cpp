@@ -6,6 +6,7 @@
 #include "testmain.h"
 
 #include "fixtures/reliability/faultsupport.h"
+#include "qdeclarativeengine.h"
 
 using namespace FaultTest;
 
@@ -18,6 +19,8 @@ private Q_SLOTS:
     void everythingGoesAtOnce_data();
     void everythingGoesAtOnce();
     void destroyObjectTwiceInOneTurn();
+    void destroyObjectOnTheEngineItself_data();
+    void destroyObjectOnTheEngineItself();
 };
 
 namespace {
@@ -258,6 +261,49 @@ void tst_FaultsDestroyed::destroyObjectTwiceInOneTurn()
     QVERIFY(!middle && !outer);
     QCOMPARE(scene.takeSent(), QStringList {QStringLiteral("CurrentObjectsChanged []")});
     QVERIFY(scene.item(QStringLiteral("side")));
+}
+
+void tst_FaultsDestroyed::destroyObjectOnTheEngineItself_data()
+{
+    QTest::addColumn<QString>("target");
+    // The engine debugger hands out ids for engines and contexts as well as for objects.
+    QTest::newRow("the engine") << "engine";
+    QTest::newRow("the root context") << "root context";
+    QTest::newRow("the scene's context") << "scene context";
+}
+
+// A client that names the engine or one of its contexts in DestroyObject: the application goes
+// on with its scene.
+void tst_FaultsDestroyed::destroyObjectOnTheEngineItself()
+{
+    QFETCH(QString, target);
+    if (!inChild()) {
+        const ChildRun run = runRowInChild("destroyObjectOnTheEngineItself", 60000);
+        QVERIFY(run.started && run.finished);
+        // DestroyObject deletes whatever the id names, and the view then uses the engine or
+        // context it no longer has.
+        if (!run.passed && run.output.contains("'guard' returned FALSE"))
+            QEXPECT_FAIL("", "DestroyObject deletes the engine and its contexts too", Continue);
+        QVERIFY2(run.passed, run.output.constData());
+        return;
+    }
+
+    FaultScene scene;
+    QObject *victim = nullptr;
+    if (target == QLatin1String("engine"))
+        victim = scene.view.engine();
+    else if (target == QLatin1String("root context"))
+        victim = scene.view.rootContext();
+    else
+        victim = QDeclarativeEngine::contextForObject(scene.root());
+    QVERIFY(victim);
+    QPointer<QObject> guard = victim;
+    scene.inject(message(ObserverProtocol::SetDesignMode, true));
+    announceReady();
+    scene.inject(message(ObserverProtocol::DestroyObject, qint32(idOf(victim))));
+    processDeferredDeletes();
+    QVERIFY(guard);
+    scene.pokeEverything({idOf(scene.root())});
 }
 
 OBSERVER_TEST_MAIN(tst_FaultsDestroyed)
