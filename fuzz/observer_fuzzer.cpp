@@ -4,8 +4,9 @@
 // many bytes; bytes left over at the end make one last message. Every input starts from the same
 // state: the scene is loaded anew and a new observer is attached. Debug ids cannot be known in
 // advance, so an id field below 256 names the object at that index of the scene as it stands
-// (the root first, then its descendants); any other id is passed on as it is. Objects that
-// DestroyObject scheduled for deletion are deleted after each message, as the event loop would.
+// (the root first, then its descendants, then the engine, its root context and the scene's
+// context); any other id is passed on as it is. Objects that DestroyObject scheduled for
+// deletion are deleted after each message, as the event loop would.
 
 #include "qdeclarativedebughelper.h"
 #include "qdeclarativedebugservice.h"
@@ -45,13 +46,19 @@ void quietMessages(QtMsgType type, const QMessageLogContext &, const QString &te
     }
 }
 
+// The engine debugger hands a client ids for the engine and its contexts as well.
 QObjectList sceneObjects()
 {
     QObjectList objects;
-    if (QObject *root = view->rootObject()) {
+    QObject *root = view->rootObject();
+    if (root) {
         objects.append(root);
         objects.append(root->findChildren<QObject *>());
     }
+    objects.append(view->engine());
+    objects.append(view->rootContext());
+    if (root)
+        objects.append(QDeclarativeEngine::contextForObject(root));
     return objects;
 }
 
