@@ -159,6 +159,12 @@ void tst_ViewObserverSelection::destroyedSelectedObject_data()
         << "client" << plain << "plain" << QStringList();
     QTest::newRow("parent of a selected item")
         << "client" << names({"inner", "plain"}) << "box" << plain;
+    // The child goes first, while the selection still holds its parent: the frames rebuilt for
+    // what is left then ask the parent, half destroyed, for its geometry.
+    QTest::newRow("selected parent and child, by the client")
+        << "client" << names({"box", "inner"}) << "box" << QStringList();
+    QTest::newRow("selected parent and child, by the application")
+        << "delete" << names({"inner", "box", "plain"}) << "box" << plain;
 }
 
 void tst_ViewObserverSelection::destroyedSelectedObject()

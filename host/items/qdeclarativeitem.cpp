@@ -76,7 +76,17 @@ QDeclarativeItem::QDeclarativeItem(QDeclarativeItem *parent)
     d->updateTransformOriginPoint();
 }
 
-QDeclarativeItem::~QDeclarativeItem() = default;
+QDeclarativeItem::~QDeclarativeItem()
+{
+    // Child items go here, while this item is still whole. Left to QGraphicsItem's destructor,
+    // they would go when only its base part is left, and whoever follows them as they go (a
+    // selection or a highlight that also holds this item) would ask this item for its geometry:
+    // a call of a pure virtual function. One at a time, since deleting one may delete another
+    // (its QObject child placed elsewhere in the item tree).
+    QList<QGraphicsItem *> children;
+    while (!(children = childItems()).isEmpty())
+        delete children.first();
+}
 
 qreal QDeclarativeItem::width() const
 {
