@@ -98,9 +98,13 @@ QList<QDeclarativeItem *> BenchScene::spreadItems(int count) const
 {
     if (count >= m_items.size())
         return m_items;
+    // Groups spread evenly, and within them every depth in turn, so that each size picks the
+    // same mix of outer and nested items.
     QList<QDeclarativeItem *> picked;
-    for (int i = 0; i < count; ++i)
-        picked.append(m_items.at(int(qint64(i) * m_items.size() / count)));
+    for (int i = 0; i < count; ++i) {
+        const int group = int(qint64(i) * m_groups.size() / count);
+        picked.append(m_items.at(group * GroupSize + i % GroupSize));
+    }
     return picked;
 }
 

@@ -32,7 +32,8 @@ public:
     QList<QDeclarativeItem *> groups() const;
     // Every item below the root, depth first.
     QList<QDeclarativeItem *> items() const;
-    // `count` of items(), spread evenly over it (all of them when there are fewer).
+    // `count` of items(): groups spread evenly and every depth in turn (all items when there
+    // are fewer).
     QList<QDeclarativeItem *> spreadItems(int count) const;
 
     // Lets the view paint and the scene settle, so that no deferred work lands in a figure.

@@ -1,16 +1,7 @@
 #include "echoservice.h"
 
-#include <private/qqmldebugconnector_p.h>
-
 // Created on the application's thread, where the queued echo of GuiThread runs.
 EchoService::EchoService(Route route) : QQmlDebugService(serviceName(route), 1), m_route(route) { }
-
-// The server keeps a pointer to every service it offers.
-EchoService::~EchoService()
-{
-    if (QQmlDebugConnector *connector = QQmlDebugConnector::instance())
-        connector->removeService(name());
-}
 
 QString EchoService::serviceName(Route route)
 {

@@ -12,9 +12,9 @@ class EchoService : public QQmlDebugService
 public:
     enum Route { ServerThread, GuiThread };
 
-    // Register it after the debug server exists and before a client says hello.
+    // Create it after the debug server exists and before a client says hello; it leaves the
+    // server when destroyed.
     explicit EchoService(Route route);
-    ~EchoService() override;
 
     static QString serviceName(Route route);
 

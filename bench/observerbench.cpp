@@ -12,6 +12,7 @@
 #include "qdeclarativeviewobserver_p.h"
 #include "roundtripclient.h"
 
+#include <QtCore/qcoreapplication.h>
 #include <QtCore/qdatastream.h>
 #include <QtGui/qevent.h>
 #include <QtGui/qpainter.h>
@@ -144,6 +145,14 @@ QRgb renderPixel(QDeclarativeView *view, const QPoint &pos, QRgb background)
     return image.pixel(0, 0);
 }
 
+// What the event loop does next without waiting for a timer: the scene's deferred updates and
+// the repaint they ask for.
+void flushPostedEvents()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents();
+}
+
 // One animation step of the moving items: each moves a pixel, back and forth.
 void moveAll(const QList<QDeclarativeItem *> &items, int *frame)
 {
@@ -159,20 +168,29 @@ QVector<qint64> medianRoundTrips(RoundTripClient *client, int count)
     const RoundTripClient::Target targets[] = {RoundTripClient::Observer, RoundTripClient::Echo,
                                                RoundTripClient::EchoViaGui};
     QVector<QVector<qint64>> times(3);
+    QVector<QVector<qint64>> settles(3);
     for (int round = -10; round < count; ++round) { // ten to warm up
         for (int i = 0; i < 3; ++i) {
             const qint64 ns = client->roundTrip(targets[i]);
             if (ns < 0)
                 return QVector<qint64>();
-            if (round >= 0)
+            if (round >= 0) {
                 times[i].append(ns);
+                settles[i].append(client->lastSettle());
+            }
         }
     }
-    QVector<qint64> medians;
-    for (QVector<qint64> &list : times) {
+    auto median = [](QVector<qint64> &list) {
         std::sort(list.begin(), list.end());
-        medians.append(list.at(list.size() / 2));
-    }
+        return list.at(list.size() / 2);
+    };
+    QVector<qint64> medians;
+    for (QVector<qint64> &list : times)
+        medians.append(median(list));
+    qInfo("%d items: everything a request set off was back after %lld us (observer), %lld us "
+          "(echo), %lld us (echo via the GUI thread), medians",
+          client->itemCount(), median(settles[0]) / 1000, median(settles[1]) / 1000,
+          median(settles[2]) / 1000);
     return medians;
 }
 
@@ -184,8 +202,12 @@ ObserverBench::~ObserverBench() = default;
 
 void ObserverBench::cleanupTestCase()
 {
-    m_roundTripClient.reset();
     BenchScene::releaseAll();
+    if (m_roundTripClient) {
+        const bool clean = m_roundTripClient->finish();
+        m_roundTripClient.reset();
+        QVERIFY2(clean, "the round trip's server did not end cleanly");
+    }
 }
 
 void ObserverBench::hover_data()
@@ -227,6 +249,37 @@ void ObserverBench::hover()
         QVERIFY(hits > 0);
         qInfo("items under the two points: %d and %d", view->items(a).size(),
               view->items(b).size());
+    }
+}
+
+void ObserverBench::hoverRepaint_data()
+{
+    addRows();
+}
+
+void ObserverBench::hoverRepaint()
+{
+    QFETCH(int, itemCount);
+    QFETCH(int, side);
+    BenchScene *scene = BenchScene::scene(itemCount);
+    QDeclarativeView *view = scene->view();
+    const QPoint a = BenchScene::pointA();
+    const QPoint b = BenchScene::pointB();
+    QScopedPointer<Observation> observation(side == ObserverSide ? new Observation(scene)
+                                                                 : nullptr);
+    Pointer pointer(view->viewport());
+    {
+        InstrumentationPause pause;
+        pointer.move(a);
+        pointer.move(b);
+        flushPostedEvents();
+    }
+    scene->settle();
+    QBENCHMARK
+    {
+        pointer.move(a);
+        pointer.move(b);
+        flushPostedEvents();
     }
 }
 
@@ -514,7 +567,11 @@ void ObserverBench::roundTrip()
     // together, interleaved, so that whatever the machine does meanwhile falls on all of them
     // alike; each row then reports its own.
     if (!m_roundTripClient || m_roundTripClient->itemCount() != itemCount) {
-        m_roundTripClient.reset();
+        if (m_roundTripClient) {
+            const bool clean = m_roundTripClient->finish();
+            m_roundTripClient.reset();
+            QVERIFY2(clean, "the round trip's server did not end cleanly");
+        }
         m_roundTripClient.reset(new RoundTripClient);
         QString error;
         if (!m_roundTripClient->start(itemCount, &error)) {

@@ -24,6 +24,10 @@ private Q_SLOTS:
     // Design-mode hover at two points vs QGraphicsView::items() there.
     void hover_data();
     void hover();
+    // The same two moves followed by the repaint they cause (posted events flushed, no
+    // timers) vs the two moves into a view without an observer, which repaints nothing.
+    void hoverRepaint_data();
+    void hoverRepaint();
     // A click selection at two points vs the scene's items() at those points.
     void clickSelection_data();
     void clickSelection();

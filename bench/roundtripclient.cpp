@@ -55,7 +55,7 @@ RoundTripClient::RoundTripClient() : m_connection(new QQmlDebugConnection)
 
 RoundTripClient::~RoundTripClient()
 {
-    stop();
+    finish();
 }
 
 int RoundTripClient::itemCount() const
@@ -171,17 +171,18 @@ qint64 RoundTripClient::roundTrip(Target target)
     m_echoViaGui->sendMessage(marker);
     const bool drained = waitFor(
         m_echoViaGui, [marker](const QByteArray &m) { return m == marker; }, AnswerTimeoutMs);
+    m_lastSettle = clock.nsecsElapsed();
     return answered && drained ? elapsed : -1;
 }
 
-void RoundTripClient::stop()
+bool RoundTripClient::finish()
 {
     if (m_server.state() == QProcess::NotRunning)
-        return;
-    // The server ends when its client goes.
+        return m_server.exitStatus() == QProcess::NormalExit && m_server.exitCode() == 0;
     m_connection->close();
-    if (!m_server.waitForFinished(30000)) {
-        m_server.kill();
-        m_server.waitForFinished(5000);
-    }
+    if (m_server.waitForFinished(30000))
+        return m_server.exitStatus() == QProcess::NormalExit && m_server.exitCode() == 0;
+    m_server.kill();
+    m_server.waitForFinished(5000);
+    return false;
 }

@@ -41,12 +41,19 @@ public:
     // they are through would be timed with them.
     static const int PaceMs = 50;
 
+    // For the last round trip: nanoseconds from the request until everything it set off had
+    // arrived (measured with an echo through the application's thread sent after the answer).
+    qint64 lastSettle() const { return m_lastSettle; }
+
+    // Ends the server (it goes when its client does); true when it ended by itself with
+    // status 0, so that a sanitizer's complaint in it is not lost.
+    bool finish();
+
 private:
     Q_DISABLE_COPY(RoundTripClient)
     bool waitFor(BenchDebugClient *client, const std::function<bool(const QByteArray &)> &answer,
                  int timeoutMs);
     bool connectTo(quint16 port, QString *error);
-    void stop();
 
     QElapsedTimer m_lastRequest;
     QProcess m_server;
@@ -55,6 +62,7 @@ private:
     BenchDebugClient *m_echo = nullptr;
     BenchDebugClient *m_echoViaGui = nullptr;
     int m_itemCount = 0;
+    qint64 m_lastSettle = -1;
     bool m_designMode = false;
 };
 
