@@ -5,6 +5,7 @@
 #include "testmain.h"
 
 #include "fixtures/reliability/faultsupport.h"
+#include "qdeclarativeengine.h"
 
 using namespace FaultTest;
 
@@ -30,6 +31,8 @@ class tst_FaultsMoveObject : public QObject
 private Q_SLOTS:
     void cycleChangesNothing_data();
     void cycleChangesNothing();
+    void engineAndContextsStayPut_data();
+    void engineAndContextsStayPut();
 };
 
 void tst_FaultsMoveObject::cycleChangesNothing_data()
@@ -91,6 +94,71 @@ void tst_FaultsMoveObject::cycleChangesNothing()
     QVERIFY(noLoop);
     if (item)
         QCOMPARE(item->parentItem(), parentItemBefore);
+}
+
+void tst_FaultsMoveObject::engineAndContextsStayPut_data()
+{
+    QTest::addColumn<QString>("object");
+    QTest::addColumn<QString>("newParent");
+
+    // The engine debugger hands out ids for the engine and its contexts as well.
+    QTest::newRow("the engine under an item") << "engine"
+                                              << "side";
+    QTest::newRow("the root context under an item") << "root context"
+                                                    << "side";
+    QTest::newRow("the scene's context under an item") << "scene context"
+                                                       << "side";
+    QTest::newRow("an item under the engine") << "side"
+                                              << "engine";
+    QTest::newRow("the root under its context") << "root"
+                                                << "scene context";
+}
+
+// Moved under an item, the engine or a context would die with it while the view still uses it;
+// an item moved under them would be deleted by the engine behind the scene's back. Such a move
+// must change nothing, and taking the item away afterwards must leave the application running.
+void tst_FaultsMoveObject::engineAndContextsStayPut()
+{
+    QFETCH(QString, object);
+    QFETCH(QString, newParent);
+
+    if (!inChild()) {
+        const ChildRun run = runRowInChild("engineAndContextsStayPut", 60000);
+        QVERIFY(run.started && run.finished);
+        if (!run.passed && run.output.contains("moved from where it belongs"))
+            QEXPECT_FAIL("", "MoveObject moves the engine and its contexts, and items under them",
+                         Continue);
+        QVERIFY2(run.passed, run.output.constData());
+        return;
+    }
+
+    FaultScene scene;
+    auto find = [&scene](const QString &name) -> QObject * {
+        if (name == QLatin1String("engine"))
+            return scene.view.engine();
+        if (name == QLatin1String("root context"))
+            return scene.view.rootContext();
+        if (name == QLatin1String("scene context"))
+            return QDeclarativeEngine::contextForObject(scene.root());
+        return scene.item(name);
+    };
+    QObject *moved = find(object);
+    QObject *target = find(newParent);
+    QVERIFY(moved && target);
+    QPointer<QObject> engine = scene.view.engine();
+    QObject *parentBefore = moved->parent();
+    announceReady();
+
+    scene.inject(message(ObserverProtocol::MoveObject, qint32(idOf(moved)), qint32(idOf(target))));
+    const bool parentKept = moved->parent() == parentBefore;
+    // Put back what moved, so that the child reports instead of crashing in the teardown.
+    if (!parentKept)
+        moved->setParent(parentBefore);
+    QVERIFY2(parentKept, "moved from where it belongs");
+
+    delete scene.item(QStringLiteral("side"));
+    scene.pokeEverything({idOf(scene.root())});
+    QVERIFY(engine);
 }
 
 OBSERVER_TEST_MAIN(tst_FaultsMoveObject)
