@@ -2,7 +2,10 @@
 
 #include "benchoptions.h"
 #include "benchscene.h"
+#include "boundingrecthighlighter.h"
+#include "colorpickertool.h"
 #include "instrumentationpause.h"
+#include "liveselectiontool.h"
 #include "observerprotocol.h"
 #include "qdeclarativedebugservice.h"
 #include "qdeclarativeitem.h"
@@ -238,7 +241,9 @@ void ObserverBench::hover()
             pointer.move(a);
             pointer.move(b);
         }
+        // The hover got as far as the tool tip and the highlight.
         QVERIFY(!view->toolTip().isEmpty());
+        QCOMPARE(observation.d->highlighter->boxes().size(), 1);
     } else {
         int hits = 0;
         QBENCHMARK
@@ -310,6 +315,7 @@ void ObserverBench::clickSelection()
             pointer.click(a);
             pointer.click(b);
         }
+        QCOMPARE(observation.observer->selection().size(), 1);
     } else {
         QGraphicsScene *graphicsScene = scene->view()->scene();
         int hits = 0;
@@ -354,6 +360,7 @@ void ObserverBench::marqueeSelection()
             drag(a);
             drag(b);
         }
+        QVERIFY(observation.observer->selection().size() > 1);
     } else {
         QGraphicsScene *graphicsScene = scene->view()->scene();
         const QRectF rectA = marqueeSceneRect(a);
@@ -400,6 +407,9 @@ void ObserverBench::colorPick()
             pointer.click(a);
             pointer.click(b);
         }
+        // The pick read what a bare render of that pixel shows.
+        QCOMPARE(observation.d->colorPickerTool->selectedColor(),
+                 QColor::fromRgb(renderPixel(view, b, viewBackground(view))));
     } else {
         const QRgb background = viewBackground(view);
         QRgb pixel = 0;
@@ -493,6 +503,7 @@ void ObserverBench::selectionFrames()
         {
             moveAll(moving, &frame);
         }
+        QCOMPARE(observation.d->selectionTool->frames().count(), moving.size());
     } else {
         {
             InstrumentationPause pause;
@@ -536,6 +547,8 @@ void ObserverBench::clientSelectionFrames()
         {
             moveAll(moving, &frame);
         }
+        QCOMPARE(observation.d->selectionTool->frames().count(), moving.size());
+        QCOMPARE(observation.d->highlighter->boxes().size(), moving.size());
     } else {
         {
             InstrumentationPause pause;
