@@ -23,6 +23,15 @@
 
 namespace {
 
+// The engine debugger numbers the engine and its contexts too, so a client can name them. They
+// are the runtime the scene lives in, not part of it: deleting or moving one pulls the ground from
+// under the application, so the editing messages leave them alone.
+bool isRuntimeObject(const QObject *object)
+{
+    return qobject_cast<const QDeclarativeEngine *>(object)
+            || qobject_cast<const QDeclarativeContext *>(object);
+}
+
 // Every message is a QDataStream serialization that starts with its kind.
 class MessageWriter
 {
@@ -406,7 +415,8 @@ void QDeclarativeViewObserver::handleMessage(const QByteArray &message)
     case ObserverProtocol::DestroyObject: {
         qint32 id = -1;
         stream >> id;
-        if (QObject *object = QDeclarativeDebugService::objectForId(id))
+        QObject *object = QDeclarativeDebugService::objectForId(id);
+        if (object && !isRuntimeObject(object))
             object->deleteLater();
         break;
     }
@@ -416,7 +426,7 @@ void QDeclarativeViewObserver::handleMessage(const QByteArray &message)
         stream >> id >> parentId;
         QObject *object = QDeclarativeDebugService::objectForId(id);
         QObject *newParent = QDeclarativeDebugService::objectForId(parentId);
-        if (object && newParent)
+        if (object && newParent && !isRuntimeObject(object) && !isRuntimeObject(newParent))
             d->_q_reparentQmlObject(object, newParent);
         break;
     }

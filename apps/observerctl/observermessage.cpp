@@ -4,6 +4,8 @@
 #include <QtCore/qjsonarray.h>
 #include <QtCore/qmetaobject.h>
 
+#include <climits>
+
 namespace {
 
 using P = ObserverProtocol;
@@ -74,6 +76,25 @@ private:
     QDataStream m_stream;
 };
 
+// QDataStream's own list reader makes room for the announced count first: a damaged count
+// would ask for gigabytes. Read entry by entry while data is there.
+QStringList readStringList(QDataStream &in)
+{
+    QStringList list;
+    quint32 count = 0;
+    in >> count;
+    for (quint32 i = 0; i < count && !in.atEnd() && in.status() == QDataStream::Ok; ++i) {
+        QString s;
+        in >> s;
+        if (in.status() != QDataStream::Ok)
+            break;
+        list << s;
+    }
+    if (list.size() != int(qMin<quint32>(count, INT_MAX)) && in.status() == QDataStream::Ok)
+        in.setStatus(QDataStream::ReadPastEnd);
+    return list;
+}
+
 } // namespace
 
 ObserverMessage ObserverMessage::decode(const QByteArray &bytes)
@@ -120,14 +141,23 @@ ObserverMessage ObserverMessage::decode(const QByteArray &bytes)
     case P::DestroyObject:
         in >> m.value;
         break;
-    case P::ColorChanged:
-        in >> m.color;
+    case P::ColorChanged: {
+        // QColor's reader takes any spec number for one of its own; only known ones go to it.
+        const QByteArray spec = in.device()->peek(1);
+        const int specValue = spec.isEmpty() ? -1 : int(qint8(spec.at(0)));
+        if (specValue >= QColor::Invalid && specValue <= QColor::ExtendedRgb)
+            in >> m.color;
+        else
+            ok = false;
         break;
+    }
     case P::ContextPathUpdated:
-        in >> m.strings;
+        m.strings = readStringList(in);
         break;
     case P::CreateObject:
-        in >> m.text >> m.otherId >> m.strings >> m.fileName;
+        in >> m.text >> m.otherId;
+        m.strings = readStringList(in);
+        in >> m.fileName;
         break;
     case P::CurrentObjectsChanged:
     case P::SetCurrentObjects:
