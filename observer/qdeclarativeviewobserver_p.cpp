@@ -368,12 +368,11 @@ void QDeclarativeViewObserverPrivate::reportSelection(const QList<QObject *> &ob
 
 // By the time destroyed() arrives the object's weak pointer reads null, so selection() already
 // leaves it out; setSelection then drops the entry and reports the rest.
-void QDeclarativeViewObserverPrivate::_q_removeFromSelection(QObject *object)
+void QDeclarativeViewObserverPrivate::_q_removeFromSelection(QObject *)
 {
-    QList<QGraphicsItem *> items = selection();
-    if (QGraphicsObject *graphicsObject = qobject_cast<QGraphicsObject *>(object))
-        items.removeOne(graphicsObject);
-    setSelection(items);
+    // destroyed() comes from inside ~QObject: the object's weak pointer already reads null, so
+    // selection() has left it out. Casting the object itself would read a half-destroyed object.
+    setSelection(selection());
 }
 
 // The client's selection: only declarative items count, and it is not sent back.
