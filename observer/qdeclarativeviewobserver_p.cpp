@@ -14,6 +14,9 @@
 #include "toolboxwiring.h"
 #include "zoomtool.h"
 
+#include <QtCore/qmetaobject.h>
+#include <QtCore/qset.h>
+#include <QtCore/qvector.h>
 #include <QtGui/qevent.h>
 #include <QtWidgets/qgraphicsitem.h>
 #include <QtWidgets/qgraphicsscene.h>
@@ -125,6 +128,17 @@ void QDeclarativeViewObserverPrivate::mouseMoveSteps(QMouseEvent *event)
     lastMousePos = event->pos();
     const QList<QGraphicsItem *> items = editableItemsAt(event->pos());
     view->setToolTip(items.isEmpty() ? QString() : currentTool->itemTitle(items.first()));
+    routedMove = event;
+    routedMovePick = items;
+    struct Forget
+    {
+        QDeclarativeViewObserverPrivate *d;
+        ~Forget()
+        {
+            d->routedMove = nullptr;
+            d->routedMovePick.clear();
+        }
+    } forget {this};
 
     if (event->buttons() != Qt::NoButton) {
         subcomponentEditorTool->mouseMoveEvent(event);
@@ -249,6 +263,9 @@ void QDeclarativeViewObserverPrivate::_q_setToolBoxVisible(bool visible)
 
 QList<QGraphicsItem *> QDeclarativeViewObserverPrivate::editableItemsAt(const QPoint &viewPos) const
 {
+    // The tools ask again for the pick of the move being routed: nothing changes in between.
+    if (routedMove && routedMove->pos() == viewPos)
+        return routedMovePick;
     QList<QGraphicsItem *> items = view->items(viewPos);
     return mapToContextChildren(items);
 }
@@ -269,34 +286,50 @@ QDeclarativeViewObserverPrivate::editableItemsIn(const QRectF &sceneRect,
 }
 
 // Hits become the direct children of the editing context that hold them, each once, in the hit
-// order of their first hit descendant.
+// order of their first hit descendant. One pass: a child hit itself keeps its own place, and a
+// child only reached through descendants takes the place of the first of them.
 QList<QGraphicsItem *>
 QDeclarativeViewObserverPrivate::mapToContextChildren(QList<QGraphicsItem *> &items) const
 {
-    const QList<QGraphicsItem *> hits = items;
-    for (QGraphicsItem *item : hits) {
-        if (!isOverlayItem(item) && subcomponentEditorTool->isDirectContextChild(item))
-            continue;
-        QGraphicsItem *child = subcomponentEditorTool->contextChildOf(item);
+    QVector<QGraphicsItem *> mapped;
+    mapped.reserve(items.size());
+    QSet<QGraphicsItem *> hitChildren;
+    for (QGraphicsItem *item : qAsConst(items)) {
+        QGraphicsItem *child = !isOverlayItem(item) && subcomponentEditorTool->isDirectContextChild(item)
+            ? item
+            : subcomponentEditorTool->contextChildOf(item);
+        mapped.append(child);
         if (child == item)
-            continue;
-        const int index = items.indexOf(item);
-        if (!child || items.contains(child))
-            items.removeAt(index);
-        else
-            items.replace(index, child);
+            hitChildren.insert(item);
     }
+    QList<QGraphicsItem *> result;
+    result.reserve(items.size());
+    QSet<QGraphicsItem *> placed;
+    for (int i = 0; i < items.size(); ++i) {
+        QGraphicsItem *item = items.at(i);
+        QGraphicsItem *child = mapped.at(i);
+        if (!child)
+            continue;
+        if (child == item) {
+            result.append(item);
+        } else if (!hitChildren.contains(child) && !placed.contains(child)) {
+            placed.insert(child);
+            result.append(child);
+        }
+    }
+    items = result;
     return items;
 }
 
 QList<QGraphicsItem *>
 QDeclarativeViewObserverPrivate::restrictToContext(QList<QGraphicsItem *> &items) const
 {
-    const QList<QGraphicsItem *> hits = items;
-    for (QGraphicsItem *item : hits) {
-        if (isOverlayItem(item) || !subcomponentEditorTool->contextChildOf(item))
-            items.removeOne(item);
+    QList<QGraphicsItem *> kept;
+    for (QGraphicsItem *item : qAsConst(items)) {
+        if (!isOverlayItem(item) && subcomponentEditorTool->contextChildOf(item))
+            kept.append(item);
     }
+    items = kept;
     return items;
 }
 
@@ -320,26 +353,43 @@ QList<QGraphicsItem *> QDeclarativeViewObserverPrivate::selection() const
     return items;
 }
 
+namespace {
+const QMetaMethod &destroyedSignal()
+{
+    static const QMetaMethod signal = QMetaMethod::fromSignal(&QObject::destroyed);
+    return signal;
+}
+const QMetaMethod &removeFromSelectionSlot()
+{
+    static const QMetaMethod slot = QDeclarativeViewObserverPrivate::staticMetaObject.method(
+        QDeclarativeViewObserverPrivate::staticMetaObject.indexOfSlot(
+            "_q_removeFromSelection(QObject*)"));
+    return slot;
+}
+} // namespace
+
 void QDeclarativeViewObserverPrivate::applySelection(const QList<QGraphicsItem *> &items)
 {
+    const QSet<QGraphicsItem *> wanted(items.cbegin(), items.cend());
+    QSet<QGraphicsObject *> kept;
     for (auto it = selectedObjects.begin(); it != selectedObjects.end();) {
         if (!*it) {
             it = selectedObjects.erase(it);
-        } else if (!items.contains(it->data())) {
-            disconnect(it->data(), SIGNAL(destroyed(QObject *)), this,
-                       SLOT(_q_removeFromSelection(QObject *)));
+        } else if (!wanted.contains(it->data())) {
+            QMetaObject::disconnect(it->data(), destroyedSignal().methodIndex(), this, removeFromSelectionSlot().methodIndex());
             it = selectedObjects.erase(it);
         } else {
+            kept.insert(it->data());
             ++it;
         }
     }
 
     for (QGraphicsItem *item : items) {
         QGraphicsObject *object = item ? item->toGraphicsObject() : nullptr;
-        if (!object || selectedObjects.contains(object))
+        if (!object || kept.contains(object))
             continue;
-        connect(object, SIGNAL(destroyed(QObject *)), this,
-                SLOT(_q_removeFromSelection(QObject *)));
+        kept.insert(object);
+        QMetaObject::connect(object, destroyedSignal().methodIndex(), this, removeFromSelectionSlot().methodIndex());
         selectedObjects.append(object);
     }
 

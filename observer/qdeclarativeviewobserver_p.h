@@ -122,6 +122,10 @@ public Q_SLOTS:
     void _q_removeFromSelection(QObject *object);
 
 private:
+    // The pick of the mouse move being routed, which the tools ask for once more.
+    const QMouseEvent *routedMove = nullptr;
+    QList<QGraphicsItem *> routedMovePick;
+
     void mouseMoveSteps(QMouseEvent *event);
     void doubleClickSteps(QMouseEvent *event);
     void keyReleaseSteps(QKeyEvent *event);

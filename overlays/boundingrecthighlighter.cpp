@@ -5,6 +5,9 @@
 #include "qdeclarativeview.h"
 #include "qdeclarativeviewobserver.h"
 
+#include <QtCore/qhash.h>
+#include <QtCore/qmetaobject.h>
+#include <QtCore/qset.h>
 #include <QtCore/qtimer.h>
 
 #include <algorithm>
@@ -20,6 +23,29 @@ const char *const geometrySignals[] = {SIGNAL(xChanged()), SIGNAL(yChanged()),
 // Ten steps of 30 ms fade the outer line in over 300 ms.
 constexpr int fadeInterval = 30;
 constexpr int fadeSteps = 10;
+
+struct Watch
+{
+    QMetaMethod changes[5];
+    QMetaMethod refresh;
+    QMetaMethod destroyed;
+    QMetaMethod itemDestroyed;
+};
+const Watch &watch()
+{
+    static const Watch w = [] {
+        Watch w;
+        const QMetaObject &meta = QGraphicsObject::staticMetaObject;
+        for (int i = 0; i < 5; ++i)
+            w.changes[i] = meta.method(meta.indexOfSignal(geometrySignals[i] + 1));
+        const QMetaObject &own = BoundingRectHighlighter::staticMetaObject;
+        w.refresh = own.method(own.indexOfSlot("refresh()"));
+        w.itemDestroyed = own.method(own.indexOfSlot("itemDestroyed(QObject*)"));
+        w.destroyed = QMetaMethod::fromSignal(&QObject::destroyed);
+        return w;
+    }();
+    return w;
+}
 
 } // namespace
 
@@ -40,12 +66,19 @@ void BoundingRectHighlighter::highlightItems(const QList<QGraphicsObject *> &ite
         return;
 
     bool animate = false;
+    QHash<QGraphicsObject *, BoundingBox *> active;
+    for (BoundingBox *box : qAsConst(activeBoxes)) {
+        if (QGraphicsObject *tracked = box->trackedItem.data())
+            active.insert(tracked, box);
+    }
+    QSet<QGraphicsObject *> given;
     QList<BoundingBox *> newBoxes;
     for (QGraphicsObject *item : items) {
         // An item given twice gets one box, and one set of connections that its release undoes.
-        if (findBox(item, newBoxes))
+        if (given.contains(item))
             continue;
-        BoundingBox *box = findBox(item, activeBoxes);
+        given.insert(item);
+        BoundingBox *box = active.value(item);
         if (!box) {
             box = acquireBox(item);
             animate = true;
@@ -57,8 +90,9 @@ void BoundingRectHighlighter::highlightItems(const QList<QGraphicsObject *> &ite
 
     if (newBoxes != activeBoxes) {
         const QList<BoundingBox *> oldBoxes = activeBoxes;
+        const QSet<BoundingBox *> kept(newBoxes.cbegin(), newBoxes.cend());
         for (BoundingBox *box : oldBoxes) {
-            if (!newBoxes.contains(box))
+            if (!kept.contains(box))
                 releaseBox(box);
         }
         activeBoxes = newBoxes;
@@ -113,19 +147,19 @@ BoundingBox *BoundingRectHighlighter::acquireBox(QGraphicsObject *item)
         box = new BoundingBox(item, this, this);
     }
 
-    for (const char *signal : geometrySignals)
-        connect(item, signal, this, SLOT(refresh()));
+    const Watch &w = watch();
+    for (const QMetaMethod &signal : w.changes)
+        QMetaObject::connect(item, signal.methodIndex(), this, w.refresh.methodIndex());
     // Released boxes keep this connection; one is enough however often the item comes back.
-    connect(item, SIGNAL(destroyed(QObject *)), this, SLOT(itemDestroyed(QObject *)),
-            Qt::UniqueConnection);
+    QMetaObject::connect(item, w.destroyed.methodIndex(), this, w.itemDestroyed.methodIndex(), Qt::UniqueConnection);
     return box;
 }
 
 void BoundingRectHighlighter::releaseBox(BoundingBox *box)
 {
     if (QGraphicsObject *item = box->trackedItem.data()) {
-        for (const char *signal : geometrySignals)
-            disconnect(item, signal, this, SLOT(refresh()));
+        for (const QMetaMethod &signal : watch().changes)
+            QMetaObject::disconnect(item, signal.methodIndex(), this, watch().refresh.methodIndex());
     }
     box->untrack();
     box->innerPolygon->hide();

@@ -33,9 +33,12 @@ void SelectionFrameSet::setItems(const QList<QPointer<QGraphicsObject>> &objects
         auto frame = new QGraphicsPolygonItem(layer);
         frames.insert(item, frame);
 
-        QPolygonF outline;
-        boundsPolygon(item, outline);
-        const QRectF sceneRect = observer->clampToViewBounds(outline.boundingRect());
+        // Only the outline's bounding rectangle is drawn: gather that instead of the polygons'
+        // union, which has the same bounds and costs a path clipping per item.
+        bool any = false;
+        QRectF bounds;
+        gatherBounds(item, &bounds, &any);
+        const QRectF sceneRect = observer->clampToViewBounds(bounds);
 
         QPen pen;
         pen.setColor(QColor(108, 141, 221, 255));
@@ -82,4 +85,31 @@ QPolygonF SelectionFrameSet::boundsPolygon(QGraphicsItem *item, QPolygonF &polyg
             boundsPolygon(child, polygon);
     }
     return polygon;
+}
+
+void SelectionFrameSet::gatherBounds(QGraphicsItem *item, QRectF *bounds, bool *any) const
+{
+    const QRectF rect = item->boundingRect();
+    if (rect != QRectF()) {
+        const QPolygonF mapped = item->mapToScene(rect);
+        if (mapped.isClosed()) {
+            const QRectF r = mapped.boundingRect();
+            if (!*any) {
+                *bounds = r;
+                *any = true;
+            } else {
+                // By the edges: QRectF's union skips empty rectangles, the polygons' does not.
+                const qreal left = qMin(bounds->left(), r.left());
+                const qreal top = qMin(bounds->top(), r.top());
+                const qreal right = qMax(bounds->right(), r.right());
+                const qreal bottom = qMax(bounds->bottom(), r.bottom());
+                *bounds = QRectF(QPointF(left, top), QPointF(right, bottom));
+            }
+        }
+    }
+    const QList<QGraphicsItem *> children = item->childItems();
+    for (QGraphicsItem *child : children) {
+        if (!QDeclarativeViewObserverPrivate::isOverlayItem(child))
+            gatherBounds(child, bounds, any);
+    }
 }

@@ -34,6 +34,8 @@ private:
     Q_DISABLE_COPY(SelectionFrameSet)
     // The scene outline of the item and its descendants other than overlays, added to polygon.
     QPolygonF boundsPolygon(QGraphicsItem *item, QPolygonF &polygon) const;
+    // The bounding rectangle of that outline, edge by edge.
+    void gatherBounds(QGraphicsItem *item, QRectF *bounds, bool *any) const;
 
     QHash<QGraphicsItem *, QGraphicsPolygonItem *> frames;
     QPointer<LiveLayerItem> layer;

@@ -6,6 +6,8 @@
 #include "qdeclarativeviewobserver_p.h"
 
 #include <QtCore/qelapsedtimer.h>
+#include <QtCore/qmetaobject.h>
+#include <QtCore/qset.h>
 #include <QtGui/qevent.h>
 #include <QtWidgets/qaction.h>
 #include <QtWidgets/qgraphicsitem.h>
@@ -74,7 +76,6 @@ bool LiveSelectionTool::dragged(const QPoint &pos, const QPointF &beginPoint) co
 
 void LiveSelectionTool::mousePressEvent(QMouseEvent *event)
 {
-    const QList<QGraphicsItem *> items = privateOf(observer())->editableItemsAt(event->pos());
     const SelectMode mode = modeFor(event->modifiers(), Replace);
 
     if (event->buttons() & Qt::LeftButton) {
@@ -86,7 +87,8 @@ void LiveSelectionTool::mousePressEvent(QMouseEvent *event)
             clickSelector.select(mode);
         }
     } else if (event->buttons() & Qt::RightButton) {
-        showItemsMenu(items, event->globalPos());
+        // Only the menu needs the items under the pointer; picking has no side effects.
+        showItemsMenu(privateOf(observer())->editableItemsAt(event->pos()), event->globalPos());
     }
 }
 
@@ -184,21 +186,52 @@ void LiveSelectionTool::clear()
     selectionFrames.clear();
 }
 
+namespace {
+struct GeometryWatch
+{
+    QMetaMethod changes[5];
+    QMetaMethod slot;
+};
+const GeometryWatch &geometryWatch()
+{
+    static const GeometryWatch watch = [] {
+        GeometryWatch w;
+        const QMetaObject &meta = QGraphicsObject::staticMetaObject;
+        for (int i = 0; i < 5; ++i)
+            w.changes[i] = meta.method(meta.indexOfSignal(geometrySignals[i] + 1));
+        w.slot = LiveSelectionTool::staticMetaObject.method(
+            LiveSelectionTool::staticMetaObject.indexOfSlot("repaintBoundingRects()"));
+        return w;
+    }();
+    return watch;
+}
+} // namespace
+
 void LiveSelectionTool::selectedItemsChanged(const QList<QGraphicsItem *> &items)
 {
+    const GeometryWatch &watch = geometryWatch();
+    const QList<QGraphicsObject *> objects = graphicsObjectsOf(items);
+    const QSet<QGraphicsObject *> staying(objects.cbegin(), objects.cend());
+    QSet<QGraphicsObject *> watched;
     for (const QPointer<QGraphicsObject> &object : qAsConst(watchedObjects)) {
         if (!object)
             continue;
-        for (const char *signal : geometrySignals)
-            disconnect(object.data(), signal, this, SLOT(repaintBoundingRects()));
+        if (staying.contains(object.data())) {
+            watched.insert(object.data());
+            continue;
+        }
+        for (const QMetaMethod &signal : watch.changes)
+            QMetaObject::disconnect(object.data(), signal.methodIndex(), this, watch.slot.methodIndex());
     }
 
-    const QList<QGraphicsObject *> objects = graphicsObjectsOf(items);
     watchedObjects.clear();
     for (QGraphicsObject *object : objects) {
         watchedObjects.append(object);
-        for (const char *signal : geometrySignals)
-            connect(object, signal, this, SLOT(repaintBoundingRects()));
+        if (watched.contains(object))
+            continue;
+        watched.insert(object);
+        for (const QMetaMethod &signal : watch.changes)
+            QMetaObject::connect(object, signal.methodIndex(), this, watch.slot.methodIndex());
     }
     selectionFrames.setItems(watchedObjects);
 }
