@@ -2,6 +2,6 @@
 observer_add_test(tst_declarativeitems SOURCES tst_declarativeitems.cpp fixtures/items/items.qrc)
 observer_add_test(tst_declarativeview SOURCES tst_declarativeview.cpp LIBS Qt5::Network)
 # These two step Qt's animation clock by hand (QtCore private).
-observer_add_test(tst_declarativeanimation SOURCES tst_declarativeanimation.cpp
+observer_add_test(tst_declarativeanimation SOURCES tst_declarativeanimation.cpp manualclock.h
                   LIBS Qt5::CorePrivate)
-observer_add_test(tst_animationslowdown SOURCES tst_animationslowdown.cpp LIBS Qt5::CorePrivate)
+observer_add_test(tst_animationslowdown SOURCES tst_animationslowdown.cpp manualclock.h LIBS Qt5::CorePrivate)

@@ -1,3 +1,4 @@
+#include "manualclock.h"
 #include "qdeclarativeabstractanimation.h"
 #include "qdeclarativedebughelper.h"
 #include "qdeclarativeview.h"
@@ -6,32 +7,6 @@
 #include <QtCore/private/qabstractanimation_p.h>
 #include <QtCore/qabstractanimation.h>
 #include <QtWidgets/qgraphicsitem.h>
-
-namespace {
-
-// An animation clock that moves only when told to: each tick is one 16 ms step of Qt's
-// consistent timing, before the slow-down.
-class ManualClock : public QAnimationDriver
-{
-public:
-    ManualClock()
-    {
-        QUnifiedTimer::instance()->setConsistentTiming(true);
-        install();
-    }
-    ~ManualClock() override
-    {
-        uninstall();
-        QUnifiedTimer::instance()->setConsistentTiming(false);
-    }
-    void tick(int count = 1)
-    {
-        for (int i = 0; i < count; ++i)
-            advance();
-    }
-};
-
-} // namespace
 
 // The slow-down factor stretches animation time for every animation of the process; 0 stops it.
 class tst_AnimationSlowDown : public QObject

@@ -1,3 +1,4 @@
+#include "manualclock.h"
 #include "qdeclarativeabstractanimation.h"
 #include "qdeclarativeitem.h"
 #include "qdeclarativepen.h"
@@ -9,32 +10,6 @@
 #include <QtCore/qabstractanimation.h>
 #include <QtCore/qregularexpression.h>
 #include <QtTest/qsignalspy.h>
-
-namespace {
-
-// An animation clock that moves only when told to: each tick is one 16 ms step of Qt's
-// consistent timing.
-class ManualClock : public QAnimationDriver
-{
-public:
-    ManualClock()
-    {
-        QUnifiedTimer::instance()->setConsistentTiming(true);
-        install();
-    }
-    ~ManualClock() override
-    {
-        uninstall();
-        QUnifiedTimer::instance()->setConsistentTiming(false);
-    }
-    void tick(int count = 1)
-    {
-        for (int i = 0; i < count; ++i)
-            advance();
-    }
-};
-
-} // namespace
 
 // The QML animations on the animation clock: values at known times, groups in order, loops,
 // the `on` syntax, and what running, stop and complete do.
