@@ -2,6 +2,7 @@
 
 #include "boundingbox.h"
 #include "boundingboxpolygonitem.h"
+#include "geometrysignals.h"
 #include "qdeclarativeview.h"
 #include "qdeclarativeviewobserver.h"
 
@@ -15,34 +16,23 @@
 
 namespace {
 
-// The geometry signals after which frames are laid out again.
-const char *const geometrySignals[] = {SIGNAL(xChanged()), SIGNAL(yChanged()),
-                                       SIGNAL(widthChanged()), SIGNAL(heightChanged()),
-                                       SIGNAL(rotationChanged())};
-
 // Ten steps of 30 ms fade the outer line in over 300 ms.
 constexpr int fadeInterval = 30;
 constexpr int fadeSteps = 10;
 
 struct Watch
 {
-    QMetaMethod changes[5];
-    QMetaMethod refresh;
-    QMetaMethod destroyed;
-    QMetaMethod itemDestroyed;
+    int refresh;
+    int destroyed;
+    int itemDestroyed;
 };
 const Watch &watch()
 {
     static const Watch w = [] {
-        Watch w;
-        const QMetaObject &meta = QGraphicsObject::staticMetaObject;
-        for (int i = 0; i < 5; ++i)
-            w.changes[i] = meta.method(meta.indexOfSignal(geometrySignals[i] + 1));
         const QMetaObject &own = BoundingRectHighlighter::staticMetaObject;
-        w.refresh = own.method(own.indexOfSlot("refresh()"));
-        w.itemDestroyed = own.method(own.indexOfSlot("itemDestroyed(QObject*)"));
-        w.destroyed = QMetaMethod::fromSignal(&QObject::destroyed);
-        return w;
+        return Watch {GeometrySignals::slotIndex(own, "refresh()"),
+                      QMetaMethod::fromSignal(&QObject::destroyed).methodIndex(),
+                      GeometrySignals::slotIndex(own, "itemDestroyed(QObject*)")};
     }();
     return w;
 }
@@ -148,18 +138,16 @@ BoundingBox *BoundingRectHighlighter::acquireBox(QGraphicsObject *item)
     }
 
     const Watch &w = watch();
-    for (const QMetaMethod &signal : w.changes)
-        QMetaObject::connect(item, signal.methodIndex(), this, w.refresh.methodIndex());
+    GeometrySignals::connect(item, this, w.refresh);
     // Released boxes keep this connection; one is enough however often the item comes back.
-    QMetaObject::connect(item, w.destroyed.methodIndex(), this, w.itemDestroyed.methodIndex(), Qt::UniqueConnection);
+    QMetaObject::connect(item, w.destroyed, this, w.itemDestroyed, Qt::UniqueConnection);
     return box;
 }
 
 void BoundingRectHighlighter::releaseBox(BoundingBox *box)
 {
     if (QGraphicsObject *item = box->trackedItem.data()) {
-        for (const QMetaMethod &signal : watch().changes)
-            QMetaObject::disconnect(item, signal.methodIndex(), this, watch().refresh.methodIndex());
+        GeometrySignals::disconnect(item, this, watch().refresh);
     }
     box->untrack();
     box->innerPolygon->hide();

@@ -26,6 +26,14 @@ class Meter_QML_QMLTYPE_1_2 : public QDeclarativeItem
 {
     Q_OBJECT
 };
+class Odd_QMLTYPE_x : public QDeclarativeItem
+{
+    Q_OBJECT
+};
+class Grid_QMLTYPE_3_QMLTYPE_41 : public QDeclarativeItem
+{
+    Q_OBJECT
+};
 class QDeclarativeGizmo : public QDeclarativeItem
 {
     Q_OBJECT
@@ -99,6 +107,14 @@ void tst_AbstractLiveEditTool::itemTitle_data()
                                                            << ""
                                                            << ""
                                                            << "Meter";
+    QTest::newRow("every numbered suffix goes") << "Grid_QMLTYPE_3_QMLTYPE_41"
+                                                << ""
+                                                << ""
+                                                << "Grid";
+    QTest::newRow("a marker without a number stays") << "Odd_QMLTYPE_x"
+                                                     << ""
+                                                     << ""
+                                                     << "Odd_QMLTYPE_x";
     QTest::newRow("suffix and prefix") << "QDeclarativeGizmo_QMLTYPE_7"
                                        << ""
                                        << ""
@@ -146,6 +162,10 @@ void tst_AbstractLiveEditTool::itemTitle()
         item.reset(new Slider_QML_3);
     else if (type == QLatin1String("Meter_QML_QMLTYPE_1_2"))
         item.reset(new Meter_QML_QMLTYPE_1_2);
+    else if (type == QLatin1String("Grid_QMLTYPE_3_QMLTYPE_41"))
+        item.reset(new Grid_QMLTYPE_3_QMLTYPE_41);
+    else if (type == QLatin1String("Odd_QMLTYPE_x"))
+        item.reset(new Odd_QMLTYPE_x);
     else if (type == QLatin1String("QDeclarativeGizmo_QMLTYPE_7"))
         item.reset(new QDeclarativeGizmo_QMLTYPE_7);
     else if (type == QLatin1String("QDeclarativeQDeclarativeTwice"))

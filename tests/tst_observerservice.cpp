@@ -4,12 +4,22 @@
 #include "qdeclarativeview.h"
 #include "testmain.h"
 
+#include <QtCore/qdatastream.h>
+#include <QtCore/qdir.h>
+#include <QtCore/qendian.h>
 #include <QtCore/qpointer.h>
 #include <QtCore/qthread.h>
+#include <QtNetwork/qhostaddress.h>
+#include <QtNetwork/qtcpsocket.h>
 #include <QtTest/qsignalspy.h>
 #include <QtTest/qtest.h>
 
 #include <memory>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
 
 namespace {
 
@@ -46,6 +56,78 @@ private:
     QtMessageHandler m_previous;
 };
 
+// A client as old IDEs speak it: a hello without the flag that asks for several messages per
+// packet, so the server sends each message in a packet of its own. Keeps every packet for the
+// observer's service as the list of messages in it.
+class OneMessagePerPacketClient
+{
+public:
+    bool connectTo(quint16 port)
+    {
+        socket.connectToHost(QHostAddress::LocalHost, port);
+        if (!socket.waitForConnected(10000))
+            return false;
+        QByteArray hello;
+        QDataStream stream(&hello, QIODevice::WriteOnly);
+        stream.setVersion(QDataStream::Qt_4_7);
+        stream << QStringLiteral("QDeclarativeDebugServer") << qint32(0) << qint32(1)
+               << QStringList {QDeclarativeObserverService::serviceName()};
+        writePacket(hello);
+        QObject::connect(&socket, &QIODevice::readyRead, &socket, [this] { readPackets(); });
+        return true;
+    }
+
+    void send(const QByteArray &message)
+    {
+        QByteArray packet;
+        QDataStream stream(&packet, QIODevice::WriteOnly);
+        stream.setVersion(QDataStream::Qt_4_7);
+        stream << QDeclarativeObserverService::serviceName() << message;
+        writePacket(packet);
+    }
+
+    QTcpSocket socket;
+    bool helloAnswered = false;
+    QList<QList<QByteArray>> packets;
+
+private:
+    void writePacket(const QByteArray &data)
+    {
+        // The packet size comes first, little-endian, counting itself.
+        const qint32 size = qToLittleEndian(qint32(data.size() + 4));
+        socket.write(reinterpret_cast<const char *>(&size), sizeof size);
+        socket.write(data);
+    }
+
+    void readPackets()
+    {
+        buffer += socket.readAll();
+        while (buffer.size() >= 4) {
+            const qint32 size = qFromLittleEndian<qint32>(buffer.constData());
+            if (size < 4 || buffer.size() < size)
+                return;
+            QDataStream stream(buffer.mid(4, size - 4));
+            stream.setVersion(QDataStream::Qt_4_7);
+            buffer.remove(0, size);
+            QString name;
+            stream >> name;
+            if (name == QLatin1String("QDeclarativeDebugClient")) {
+                helloAnswered = true;
+            } else if (name == QDeclarativeObserverService::serviceName()) {
+                QList<QByteArray> messages;
+                while (!stream.atEnd()) {
+                    QByteArray message;
+                    stream >> message;
+                    messages.append(message);
+                }
+                packets.append(messages);
+            }
+        }
+    }
+
+    QByteArray buffer;
+};
+
 int counter(QObject *plugin, const char *name)
 {
     return plugin ? plugin->property(name).toInt() : -1;
@@ -67,6 +149,8 @@ private Q_SLOTS:
     void clientMessageArrivesOnGuiThread();
     void clientReceivesWhatIsSent();
     void reconnectingClientWorksAgain();
+    void oldClientGetsAnswersOnePerPacket();
+    void clientSocketSendsWithoutDelay();
 
     void refusedPluginWarnsOnceAndRunsOn();
     void pluginActivatesWhenClientAndViewMeet_data();
@@ -185,6 +269,60 @@ void tst_ObserverService::clientReceivesWhatIsSent()
     QTRY_COMPARE(connection.client()->received.count(), 2);
     QCOMPARE(connection.client()->received,
              (QList<QByteArray> {QByteArray("first"), QByteArray("second")}));
+}
+
+// Older clients read one message per packet: several messages sent at once must still come as
+// packets of their own, in order.
+void tst_ObserverService::oldClientGetsAnswersOnePerPacket()
+{
+    OneMessagePerPacketClient client;
+    QVERIFY(client.connectTo(m_port));
+    QTRY_VERIFY(client.helloAnswered);
+    QTRY_VERIFY(m_service->isEnabled());
+    QMetaObject::Connection answering =
+        connect(m_service, &QDeclarativeObserverService::gotMessage, this, [&] {
+            m_service->sendMessage(QByteArray("a"));
+            m_service->sendMessage(QByteArray("b"));
+            m_service->sendMessage(QByteArray("c"));
+        });
+    client.send(QByteArray("ask"));
+    QTRY_COMPARE(client.packets.count(), 3);
+    disconnect(answering);
+    QCOMPARE(client.packets, (QList<QList<QByteArray>> {{"a"}, {"b"}, {"c"}}));
+    client.socket.disconnectFromHost();
+}
+
+// The observer answers with several packets in a row; Nagle's algorithm would hold the later
+// ones until the client acknowledges, which a quiet client delays. The server's end of the
+// connection lives in this process: find it by its port and read its option.
+void tst_ObserverService::clientSocketSendsWithoutDelay()
+{
+    DebugTestConnection connection(QDeclarativeObserverService::serviceName());
+    QVERIFY(connectClient(&connection));
+    auto serverEndNoDelay = [this]() -> int {
+        const QStringList fds = QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files);
+        for (const QString &name : fds) {
+            const int fd = name.toInt();
+            sockaddr_in local = {};
+            sockaddr_in peer = {};
+            socklen_t length = sizeof local;
+            if (getsockname(fd, reinterpret_cast<sockaddr *>(&local), &length) != 0
+                || local.sin_family != AF_INET || ntohs(local.sin_port) != m_port)
+                continue;
+            length = sizeof peer;
+            if (getpeername(fd, reinterpret_cast<sockaddr *>(&peer), &length) != 0)
+                continue; // the listening socket
+            int noDelay = -1;
+            length = sizeof noDelay;
+            if (getsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &noDelay, &length) != 0)
+                return -1;
+            return noDelay;
+        }
+        return -1;
+    };
+    // The server's thread sets it once it has seen the connection.
+    QTRY_COMPARE(serverEndNoDelay(), 1);
+    connection.close();
 }
 
 void tst_ObserverService::reconnectingClientWorksAgain()

@@ -4,7 +4,26 @@
 #include "qdeclarativeviewobserver.h"
 #include "qdeclarativeviewobserver_p.h"
 
-#include <QtCore/qregularexpression.h>
+namespace {
+
+// Removes every marker followed by one or more digits, left to right, as a global match of
+// "marker\d+" would: text uncovered by a removal is not looked at again. Hover titles are made
+// for every move, and this is a small part of what a regular expression costs.
+void removeNumberedSuffixes(QString &name, QLatin1String marker)
+{
+    int from = 0;
+    while ((from = name.indexOf(marker, from)) >= 0) {
+        int end = from + marker.size();
+        while (end < name.size() && name.at(end).isDigit())
+            ++end;
+        if (end > from + marker.size())
+            name.remove(from, end - from);
+        else
+            ++from;
+    }
+}
+
+} // namespace
 
 AbstractLiveEditTool::AbstractLiveEditTool(QDeclarativeViewObserver *observer)
     : QObject(observer), m_observer(observer)
@@ -40,13 +59,11 @@ QString AbstractLiveEditTool::itemTitle(QGraphicsItem *item) const
         return QString();
 
     // The engine names types declared in QML after their base plus a numbered suffix.
-    static const QRegularExpression fileTypeSuffix(QStringLiteral("_QMLTYPE_\\d+"));
-    static const QRegularExpression inlineTypeSuffix(QStringLiteral("_QML_\\d+"));
     static const QString runtimePrefix = QStringLiteral("QDeclarative");
 
     QString className = QString::fromLatin1(object->metaObject()->className());
-    className.remove(fileTypeSuffix);
-    className.remove(inlineTypeSuffix);
+    removeNumberedSuffixes(className, QLatin1String("_QMLTYPE_"));
+    removeNumberedSuffixes(className, QLatin1String("_QML_"));
     if (className.startsWith(runtimePrefix))
         className.remove(runtimePrefix);
 

@@ -1,5 +1,6 @@
 #include "liveselectiontool.h"
 
+#include "geometrysignals.h"
 #include "livelayeritem.h"
 #include "qdeclarativeview.h"
 #include "qdeclarativeviewobserver.h"
@@ -14,11 +15,6 @@
 #include <QtWidgets/qmenu.h>
 
 namespace {
-
-// The geometry signals after which the frames are drawn again.
-const char *const geometrySignals[] = {SIGNAL(xChanged()), SIGNAL(yChanged()),
-                                       SIGNAL(widthChanged()), SIGNAL(heightChanged()),
-                                       SIGNAL(rotationChanged())};
 
 constexpr int dragDistance = 20;
 constexpr qint64 dragDelay = 50;
@@ -186,30 +182,10 @@ void LiveSelectionTool::clear()
     selectionFrames.clear();
 }
 
-namespace {
-struct GeometryWatch
-{
-    QMetaMethod changes[5];
-    QMetaMethod slot;
-};
-const GeometryWatch &geometryWatch()
-{
-    static const GeometryWatch watch = [] {
-        GeometryWatch w;
-        const QMetaObject &meta = QGraphicsObject::staticMetaObject;
-        for (int i = 0; i < 5; ++i)
-            w.changes[i] = meta.method(meta.indexOfSignal(geometrySignals[i] + 1));
-        w.slot = LiveSelectionTool::staticMetaObject.method(
-            LiveSelectionTool::staticMetaObject.indexOfSlot("repaintBoundingRects()"));
-        return w;
-    }();
-    return watch;
-}
-} // namespace
-
 void LiveSelectionTool::selectedItemsChanged(const QList<QGraphicsItem *> &items)
 {
-    const GeometryWatch &watch = geometryWatch();
+    static const int repaintSlot =
+        GeometrySignals::slotIndex(staticMetaObject, "repaintBoundingRects()");
     const QList<QGraphicsObject *> objects = graphicsObjectsOf(items);
     const QSet<QGraphicsObject *> staying(objects.cbegin(), objects.cend());
     QSet<QGraphicsObject *> watched;
@@ -220,8 +196,7 @@ void LiveSelectionTool::selectedItemsChanged(const QList<QGraphicsItem *> &items
             watched.insert(object.data());
             continue;
         }
-        for (const QMetaMethod &signal : watch.changes)
-            QMetaObject::disconnect(object.data(), signal.methodIndex(), this, watch.slot.methodIndex());
+        GeometrySignals::disconnect(object.data(), this, repaintSlot);
     }
 
     watchedObjects.clear();
@@ -230,8 +205,7 @@ void LiveSelectionTool::selectedItemsChanged(const QList<QGraphicsItem *> &items
         if (watched.contains(object))
             continue;
         watched.insert(object);
-        for (const QMetaMethod &signal : watch.changes)
-            QMetaObject::connect(object, signal.methodIndex(), this, watch.slot.methodIndex());
+        GeometrySignals::connect(object, this, repaintSlot);
     }
     selectionFrames.setItems(watchedObjects);
 }

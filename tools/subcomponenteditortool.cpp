@@ -1,5 +1,6 @@
 #include "subcomponenteditortool.h"
 
+#include "geometrysignals.h"
 #include "livelayeritem.h"
 #include "overlayitemtype.h"
 #include "qdeclarativeview.h"
@@ -7,6 +8,7 @@
 #include "qdeclarativeviewobserver_p.h"
 #include "subcomponentmasklayeritem.h"
 
+#include <QtCore/qmetaobject.h>
 #include <QtCore/qtimer.h>
 #include <QtGui/qevent.h>
 #include <QtWidgets/qgraphicsitem.h>
@@ -16,6 +18,19 @@ namespace {
 // Opacity change per tick, held at single precision: ten 20 ms ticks from 0 to 0.5 and back.
 const double fadeStep = double(0.05f);
 const qreal maskOpacity = 0.5;
+
+int destroyedSignal()
+{
+    static const int index = QMetaMethod::fromSignal(&QObject::destroyed).methodIndex();
+    return index;
+}
+
+int contextDestroyedSlot()
+{
+    static const int index = GeometrySignals::slotIndex(SubcomponentEditorTool::staticMetaObject,
+                                                        "contextDestroyed(QObject*)");
+    return index;
+}
 
 } // namespace
 
@@ -89,8 +104,8 @@ void SubcomponentEditorTool::pushContext(QGraphicsObject *object)
     if (!object)
         return;
     // Unique: the root is pushed again on every reset, and one connection is all it needs.
-    connect(object, SIGNAL(destroyed(QObject *)), this, SLOT(contextDestroyed(QObject *)),
-            Qt::UniqueConnection);
+    QMetaObject::connect(object, destroyedSignal(), this, contextDestroyedSlot(),
+                         Qt::UniqueConnection);
     watchGeometry(object, true);
     m_contextStack.append(object);
 
@@ -212,7 +227,7 @@ void SubcomponentEditorTool::animate()
 
 void SubcomponentEditorTool::contextDestroyed(QObject *context)
 {
-    disconnect(context, SIGNAL(destroyed(QObject *)), this, SLOT(contextDestroyed(QObject *)));
+    QMetaObject::disconnect(context, destroyedSignal(), this, contextDestroyedSlot());
     cancelPendingPop();
     while (m_contextStack.size() >= 2) {
         m_contextStack.removeLast();
@@ -278,12 +293,9 @@ void SubcomponentEditorTool::cancelPendingPop()
 
 void SubcomponentEditorTool::watchGeometry(QGraphicsObject *object, bool on)
 {
-    const char *signalNames[] = {SIGNAL(xChanged()), SIGNAL(yChanged()), SIGNAL(widthChanged()),
-                                 SIGNAL(heightChanged()), SIGNAL(rotationChanged())};
-    for (const char *signal : signalNames) {
-        if (on)
-            connect(object, signal, this, SLOT(resizeMask()), Qt::UniqueConnection);
-        else
-            disconnect(object, signal, this, SLOT(resizeMask()));
-    }
+    static const int resizeSlot = GeometrySignals::slotIndex(staticMetaObject, "resizeMask()");
+    if (on)
+        GeometrySignals::connect(object, this, resizeSlot, Qt::UniqueConnection);
+    else
+        GeometrySignals::disconnect(object, this, resizeSlot);
 }

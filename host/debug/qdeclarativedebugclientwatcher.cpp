@@ -89,6 +89,8 @@ void QDeclarativeDebugClientWatcher::watch(QIODevice *device)
     connect(device, &QObject::destroyed, this, &QDeclarativeDebugClientWatcher::deviceGone);
     connect(device, &QIODevice::aboutToClose, this, [this, device] { deviceGone(device); });
     if (auto *socket = qobject_cast<QAbstractSocket *>(device)) {
+        if (socket->socketType() == QAbstractSocket::TcpSocket)
+            socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
         connect(socket, &QAbstractSocket::disconnected, this,
                 [this, socket] { deviceGone(socket); });
         if (socket->state() != QAbstractSocket::ConnectedState)

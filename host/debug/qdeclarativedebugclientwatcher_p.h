@@ -15,6 +15,11 @@ QT_END_NAMESPACE
 // signal for it. Each client connection gets a packet protocol object, a child of the server,
 // reading from the connection's socket; the watcher lives on the server's thread, notices those
 // children, finds the socket that feeds each of them and reports when it disconnects.
+//
+// It also switches TCP connections to low delay. The observer answers a request with several
+// messages, each a packet of its own; with Nagle's algorithm the second waits on the socket
+// until the client acknowledges the first, which a client with nothing to send delays by some
+// 40 ms. A debugging session is interactive: every message goes out when it is written.
 class QDeclarativeDebugClientWatcher : public QObject
 {
     Q_OBJECT
