@@ -461,6 +461,9 @@ void ObserverBench::setCurrentObjects()
         layer->setZValue(1);
         QList<QGraphicsRectItem *> rects;
         int made = 0;
+        // From the same settled scene as the observer: what the rows before left to be
+        // polished or deleted would otherwise be paid for here.
+        scene->settle();
         QBENCHMARK
         {
             for (int id : ids) {
@@ -470,8 +473,9 @@ void ObserverBench::setCurrentObjects()
                     rects.append(new QGraphicsRectItem(object->sceneBoundingRect(), layer.data()));
             }
             made = rects.size();
-            qDeleteAll(rects);
-            rects.clear();
+            // Last first: each comes off the end of the layer's children.
+            while (!rects.isEmpty())
+                delete rects.takeLast();
         }
         QCOMPARE(made, ids.size());
     }

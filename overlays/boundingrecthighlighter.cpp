@@ -2,7 +2,7 @@
 
 #include "boundingbox.h"
 #include "boundingboxpolygonitem.h"
-#include "geometrysignals.h"
+#include "geometrywatch.h"
 #include "qdeclarativeview.h"
 #include "qdeclarativeviewobserver.h"
 
@@ -22,7 +22,6 @@ constexpr int fadeSteps = 10;
 
 struct Watch
 {
-    int refresh;
     int destroyed;
     int itemDestroyed;
 };
@@ -30,9 +29,8 @@ const Watch &watch()
 {
     static const Watch w = [] {
         const QMetaObject &own = BoundingRectHighlighter::staticMetaObject;
-        return Watch {GeometrySignals::slotIndex(own, "refresh()"),
-                      QMetaMethod::fromSignal(&QObject::destroyed).methodIndex(),
-                      GeometrySignals::slotIndex(own, "itemDestroyed(QObject*)")};
+        return Watch {QMetaMethod::fromSignal(&QObject::destroyed).methodIndex(),
+                      own.indexOfSlot("itemDestroyed(QObject*)")};
     }();
     return w;
 }
@@ -138,7 +136,7 @@ BoundingBox *BoundingRectHighlighter::acquireBox(QGraphicsObject *item)
     }
 
     const Watch &w = watch();
-    GeometrySignals::connect(item, this, w.refresh);
+    geometry.follow(item);
     // Released boxes keep this connection; one is enough however often the item comes back.
     QMetaObject::connect(item, w.destroyed, this, w.itemDestroyed, Qt::UniqueConnection);
     return box;
@@ -146,9 +144,7 @@ BoundingBox *BoundingRectHighlighter::acquireBox(QGraphicsObject *item)
 
 void BoundingRectHighlighter::releaseBox(BoundingBox *box)
 {
-    if (QGraphicsObject *item = box->trackedItem.data()) {
-        GeometrySignals::disconnect(item, this, watch().refresh);
-    }
+    geometry.unfollow(box->trackedAddress);
     box->untrack();
     box->innerPolygon->hide();
     box->outerPolygon->hide();
@@ -197,7 +193,7 @@ void BoundingRectHighlighter::animTimeout()
 
 void BoundingRectHighlighter::refresh()
 {
-    if (!activeBoxes.isEmpty())
+    if (geometry.isFollowed(sender()) && !activeBoxes.isEmpty())
         updateBoxes(true);
 }
 

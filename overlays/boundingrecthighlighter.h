@@ -1,6 +1,7 @@
 #ifndef BOUNDINGRECTHIGHLIGHTER_H
 #define BOUNDINGRECTHIGHLIGHTER_H
 
+#include "geometrywatch.h"
 #include "livelayeritem.h"
 
 #include <QtCore/qlist.h>
@@ -53,6 +54,7 @@ private:
     int animationFrame = 0;
     // The order of the last highlightItems(), for highlightedItems().
     QList<QPointer<QGraphicsObject>> givenOrder;
+    GeometryWatch geometry {this, "refresh()"};
 };
 
 #endif // BOUNDINGRECTHIGHLIGHTER_H

@@ -21,6 +21,8 @@ SelectionFrameSet::~SelectionFrameSet()
 
 void SelectionFrameSet::setItems(const QList<QPointer<QGraphicsObject>> &objects)
 {
+    // One device pixel whatever the zoom (Qt 5's default pen is one scene unit wide).
+    static const QPen framePen(QBrush(QColor(108, 141, 221, 255)), 0);
     clear();
     // Without the layer there is nowhere to draw; the observer never gets here without one.
     if (!layer)
@@ -32,6 +34,7 @@ void SelectionFrameSet::setItems(const QList<QPointer<QGraphicsObject>> &objects
         QGraphicsItem *item = object.data();
         auto frame = new QGraphicsPolygonItem(layer);
         frames.insert(item, frame);
+        ownFrames.append(frame);
 
         // Only the outline's bounding rectangle is drawn: gather that instead of the polygons'
         // union, which has the same bounds and costs a path clipping per item.
@@ -40,29 +43,23 @@ void SelectionFrameSet::setItems(const QList<QPointer<QGraphicsObject>> &objects
         gatherBounds(item, &bounds, &any);
         const QRectF sceneRect = observer->clampToViewBounds(bounds);
 
-        QPen pen;
-        pen.setColor(QColor(108, 141, 221, 255));
-        // One device pixel whatever the zoom (Qt 5's default pen is one scene unit wide).
-        pen.setWidth(0);
         frame->setData(OverlayItemDataKey, true);
         frame->setFlag(QGraphicsItem::ItemIsSelectable, false);
         frame->setPolygon(layer->mapFromScene(sceneRect));
-        frame->setPen(pen);
+        frame->setPen(framePen);
     }
 }
 
 void SelectionFrameSet::clear()
 {
     if (layer) {
-        QGraphicsScene *scene = layer->scene();
-        for (QGraphicsPolygonItem *frame : qAsConst(frames)) {
-            if (scene)
-                scene->removeItem(frame);
-            delete frame;
-        }
+        // A frame leaves the scene and its layer as it is destroyed.
+        for (auto it = ownFrames.crbegin(); it != ownFrames.crend(); ++it)
+            delete *it;
     }
     // Without the layer the frames went with it.
     frames.clear();
+    ownFrames.clear();
 }
 
 QGraphicsPolygonItem *SelectionFrameSet::frameFor(QGraphicsItem *item) const
@@ -70,30 +67,24 @@ QGraphicsPolygonItem *SelectionFrameSet::frameFor(QGraphicsItem *item) const
     return frames.value(item);
 }
 
-QPolygonF SelectionFrameSet::boundsPolygon(QGraphicsItem *item, QPolygonF &polygon) const
-{
-    const QRectF bounds = item->boundingRect();
-    if (bounds != QRectF()) {
-        // A polygon, so that rotation and scale are honoured.
-        const QPolygonF mapped = item->mapToScene(bounds);
-        if (mapped.isClosed())
-            polygon = polygon.united(mapped);
-    }
-    const QList<QGraphicsItem *> children = item->childItems();
-    for (QGraphicsItem *child : children) {
-        if (!QDeclarativeViewObserverPrivate::isOverlayItem(child))
-            boundsPolygon(child, polygon);
-    }
-    return polygon;
-}
-
 void SelectionFrameSet::gatherBounds(QGraphicsItem *item, QRectF *bounds, bool *any) const
 {
     const QRectF rect = item->boundingRect();
     if (rect != QRectF()) {
-        const QPolygonF mapped = item->mapToScene(rect);
-        if (mapped.isClosed()) {
-            const QRectF r = mapped.boundingRect();
+        QRectF r;
+        bool closed = true;
+        const QTransform transform = item->sceneTransform();
+        if (transform.type() <= QTransform::TxTranslate) {
+            // The usual case, without the polygon: a moved rectangle's edges. A NaN corner
+            // leaves the mapped polygon open, and such an outline counts for nothing.
+            r = rect.translated(transform.dx(), transform.dy());
+            closed = !qIsNaN(r.x()) && !qIsNaN(r.y()) && !qIsNaN(r.width()) && !qIsNaN(r.height());
+        } else {
+            const QPolygonF mapped = item->mapToScene(rect);
+            closed = mapped.isClosed();
+            r = mapped.boundingRect();
+        }
+        if (closed) {
             if (!*any) {
                 *bounds = r;
                 *any = true;

@@ -4,7 +4,6 @@
 #include <QtCore/qhash.h>
 #include <QtCore/qlist.h>
 #include <QtCore/qpointer.h>
-#include <QtGui/qpolygon.h>
 
 QT_BEGIN_NAMESPACE
 class QGraphicsItem;
@@ -32,12 +31,14 @@ public:
 
 private:
     Q_DISABLE_COPY(SelectionFrameSet)
-    // The scene outline of the item and its descendants other than overlays, added to polygon.
-    QPolygonF boundsPolygon(QGraphicsItem *item, QPolygonF &polygon) const;
-    // The bounding rectangle of that outline, edge by edge.
+    // The bounding rectangle of the scene outline of the item and its descendants other than
+    // overlays, edge by edge.
     void gatherBounds(QGraphicsItem *item, QRectF *bounds, bool *any) const;
 
     QHash<QGraphicsItem *, QGraphicsPolygonItem *> frames;
+    // Every frame, in the order made: they are removed last first, which takes each off the
+    // end of the layer's children instead of searching the list for it.
+    QList<QGraphicsPolygonItem *> ownFrames;
     QPointer<LiveLayerItem> layer;
     QDeclarativeViewObserver *observer;
 };

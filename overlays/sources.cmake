@@ -1,8 +1,8 @@
 # Sources of the overlays/ folder: the items the observer draws into the application's scene.
 target_sources(observercore PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/overlayitemtype.h
-    ${CMAKE_CURRENT_LIST_DIR}/geometrysignals.h
-    ${CMAKE_CURRENT_LIST_DIR}/geometrysignals.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/geometrywatch.h
+    ${CMAKE_CURRENT_LIST_DIR}/geometrywatch.cpp
     ${CMAKE_CURRENT_LIST_DIR}/livelayeritem.h
     ${CMAKE_CURRENT_LIST_DIR}/livelayeritem.cpp
     ${CMAKE_CURRENT_LIST_DIR}/selectionrectshape.h

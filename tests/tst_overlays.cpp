@@ -6,6 +6,7 @@
 #include "fixtures/selection/selectiontestsupport.h"
 
 #include "boundingboxpolygonitem.h"
+#include "geometrywatch.h"
 #include "marqueerect.h"
 #include "selectionframeset.h"
 #include "selectionrectshape.h"
@@ -13,6 +14,9 @@
 #include <QtCore/qmath.h>
 #include <QtGui/qpainter.h>
 #include <QtGui/qpen.h>
+
+#include <memory>
+#include <vector>
 
 using namespace SelectionTest;
 
@@ -39,6 +43,29 @@ bool fuzzyEqual(const QRectF &a, const QRectF &b)
         && qAbs(a.width() - b.width()) < 1e-6 && qAbs(a.height() - b.height()) < 1e-6;
 }
 
+// A receiver as the tools are: its slot asks the watch about the sender first.
+class GeometryFollower : public QObject
+{
+    Q_OBJECT
+public:
+    GeometryWatch watch {this, "changed()"};
+    QList<QObject *> calls; // senders the slot went on for
+
+public Q_SLOTS:
+    void changed()
+    {
+        if (watch.isFollowed(sender()))
+            calls.append(sender());
+    }
+};
+
+class Plain : public QGraphicsObject
+{
+public:
+    QRectF boundingRect() const override { return QRectF(0, 0, 10, 10); }
+    void paint(QPainter *, const QStyleOptionGraphicsItem *, QWidget *) override { }
+};
+
 } // namespace
 
 class tst_Overlays : public QObject
@@ -60,6 +87,9 @@ private Q_SLOTS:
     void frameSetReplacesAndClears();
     void overlaysAreNeverPicked();
     void frameSetOutlivingItsLayer();
+    void frameIgnoresAnOutlineWithoutPlace();
+    void geometryWatchFollowsWhatItIsGiven();
+    void geometryWatchKeepsFewUnfollowedConnected();
 };
 
 void tst_Overlays::layerItem()
@@ -365,6 +395,84 @@ void tst_Overlays::frameSetOutlivingItsLayer()
     frames->setItems({scene.item("a")});
     QCOMPARE(frames->count(), 0);
     delete frames;
+}
+
+// A descendant placed at NaN has an outline that maps to no polygon: the frame is the rest's.
+void tst_Overlays::frameIgnoresAnOutlineWithoutPlace()
+{
+    SelectionScene scene;
+    QGraphicsObject *a = scene.item("a");
+    auto *lost = new Plain;
+    lost->setParentItem(a);
+    lost->setPos(qQNaN(), 5);
+    SelectionFrameSet frames(scene.observer, scene.d->layerItem);
+    frames.setItems({a});
+    QCOMPARE(frameRect(frames, a), a->sceneBoundingRect());
+}
+
+void tst_Overlays::geometryWatchFollowsWhatItIsGiven()
+{
+    GeometryFollower follower;
+    Plain a, b;
+    follower.watch.follow(&a);
+    a.setX(1);
+    a.setProperty("rotation", 10.0);
+    QCOMPARE(follower.calls, (QList<QObject *> {&a, &a}));
+    b.setX(1);
+    QCOMPARE(follower.calls.size(), 2); // never followed: never connected
+
+    // Given up, it stays connected until it next changes; the slot then hears it is not
+    // followed, and from there on the connection is gone.
+    follower.watch.followOnly({&b});
+    QVERIFY(follower.watch.isConnected(&a));
+    a.setY(2);
+    QVERIFY(!follower.watch.isConnected(&a));
+    a.setY(3);
+    b.setY(2);
+    QCOMPARE(follower.calls, (QList<QObject *> {&a, &a, &b}));
+
+    // Followed again, it is connected again, once.
+    follower.watch.follow(&a);
+    follower.watch.follow(&a);
+    a.setX(5);
+    QCOMPARE(follower.calls.count(&a), 3);
+
+    // A direct call (no sender) always goes on.
+    QVERIFY(follower.watch.isFollowed(nullptr));
+
+    // A destroyed object's connections went with it: a new one, which may come at the same
+    // address, is connected afresh.
+    delete new Plain; // a hole of the right size
+    auto *c = new Plain;
+    follower.watch.follow(c);
+    delete c;
+    auto *d = new Plain;
+    follower.watch.follow(d);
+    QVERIFY(follower.watch.isConnected(d));
+    d->setX(1);
+    QCOMPARE(follower.calls.last(), static_cast<QObject *>(d));
+    delete d;
+}
+
+// Objects given up stay connected only up to a bound; past it they are disconnected at once.
+void tst_Overlays::geometryWatchKeepsFewUnfollowedConnected()
+{
+    GeometryFollower follower;
+    std::vector<std::unique_ptr<Plain>> objects;
+    QList<QGraphicsObject *> list;
+    for (int i = 0; i < 3000; ++i) {
+        objects.emplace_back(new Plain);
+        list.append(objects.back().get());
+    }
+    follower.watch.followOnly(list.mid(0, 100));
+    follower.watch.followOnly({});
+    QVERIFY(follower.watch.isConnected(list.first())); // a hundred may linger
+    follower.watch.followOnly(list);
+    follower.watch.unfollowAll();
+    for (QGraphicsObject *object : qAsConst(list))
+        QVERIFY(!follower.watch.isConnected(object));
+    list.last()->setX(1);
+    QVERIFY(follower.calls.isEmpty());
 }
 
 OBSERVER_TEST_MAIN(tst_Overlays)

@@ -1,6 +1,6 @@
 #include "liveselectiontool.h"
 
-#include "geometrysignals.h"
+#include "geometrywatch.h"
 #include "livelayeritem.h"
 #include "qdeclarativeview.h"
 #include "qdeclarativeviewobserver.h"
@@ -184,35 +184,18 @@ void LiveSelectionTool::clear()
 
 void LiveSelectionTool::selectedItemsChanged(const QList<QGraphicsItem *> &items)
 {
-    static const int repaintSlot =
-        GeometrySignals::slotIndex(staticMetaObject, "repaintBoundingRects()");
     const QList<QGraphicsObject *> objects = graphicsObjectsOf(items);
-    const QSet<QGraphicsObject *> staying(objects.cbegin(), objects.cend());
-    QSet<QGraphicsObject *> watched;
-    for (const QPointer<QGraphicsObject> &object : qAsConst(watchedObjects)) {
-        if (!object)
-            continue;
-        if (staying.contains(object.data())) {
-            watched.insert(object.data());
-            continue;
-        }
-        GeometrySignals::disconnect(object.data(), this, repaintSlot);
-    }
-
+    geometry.followOnly(objects);
     watchedObjects.clear();
-    for (QGraphicsObject *object : objects) {
+    for (QGraphicsObject *object : objects)
         watchedObjects.append(object);
-        if (watched.contains(object))
-            continue;
-        watched.insert(object);
-        GeometrySignals::connect(object, this, repaintSlot);
-    }
     selectionFrames.setItems(watchedObjects);
 }
 
 void LiveSelectionTool::repaintBoundingRects()
 {
-    selectionFrames.setItems(watchedObjects);
+    if (geometry.isFollowed(sender()))
+        selectionFrames.setItems(watchedObjects);
 }
 
 void LiveSelectionTool::showItemsMenu(const QList<QGraphicsItem *> &items, const QPoint &globalPos)

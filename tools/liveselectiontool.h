@@ -3,6 +3,7 @@
 
 #include "abstractliveedittool.h"
 #include "clickselector.h"
+#include "geometrywatch.h"
 #include "marqueeselector.h"
 #include "selectionframeset.h"
 
@@ -85,6 +86,7 @@ private:
     std::function<qint64()> clock;
     qint64 pressTime = 0;
     QList<QPointer<QGraphicsObject>> watchedObjects;
+    GeometryWatch geometry {this, "repaintBoundingRects()"};
     QList<MenuEntry> contextMenuItems;
 };
 

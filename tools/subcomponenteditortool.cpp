@@ -1,6 +1,6 @@
 #include "subcomponenteditortool.h"
 
-#include "geometrysignals.h"
+#include "geometrywatch.h"
 #include "livelayeritem.h"
 #include "overlayitemtype.h"
 #include "qdeclarativeview.h"
@@ -27,8 +27,8 @@ int destroyedSignal()
 
 int contextDestroyedSlot()
 {
-    static const int index = GeometrySignals::slotIndex(SubcomponentEditorTool::staticMetaObject,
-                                                        "contextDestroyed(QObject*)");
+    static const int index =
+        SubcomponentEditorTool::staticMetaObject.indexOfSlot("contextDestroyed(QObject*)");
     return index;
 }
 
@@ -242,7 +242,7 @@ void SubcomponentEditorTool::contextDestroyed(QObject *context)
 // The hole follows the context as it moves, turns or grows.
 void SubcomponentEditorTool::resizeMask()
 {
-    if (m_contextStack.isEmpty())
+    if (!m_geometry.isFollowed(sender()) || m_contextStack.isEmpty())
         return;
     SubcomponentMaskLayerItem *m = mask();
     QGraphicsObject *top = topContext();
@@ -293,9 +293,8 @@ void SubcomponentEditorTool::cancelPendingPop()
 
 void SubcomponentEditorTool::watchGeometry(QGraphicsObject *object, bool on)
 {
-    static const int resizeSlot = GeometrySignals::slotIndex(staticMetaObject, "resizeMask()");
     if (on)
-        GeometrySignals::connect(object, this, resizeSlot, Qt::UniqueConnection);
+        m_geometry.follow(object);
     else
-        GeometrySignals::disconnect(object, this, resizeSlot);
+        m_geometry.unfollow(object);
 }

@@ -2,6 +2,7 @@
 #define SUBCOMPONENTEDITORTOOL_H
 
 #include "abstractliveedittool.h"
+#include "geometrywatch.h"
 
 #include <QtCore/qpointer.h>
 #include <QtCore/qstringlist.h>
@@ -88,6 +89,7 @@ private:
     QPointer<LiveLayerItem> m_layer;
     SubcomponentMaskLayerItem *m_mask = nullptr;
     QTimer *m_animationTimer;
+    GeometryWatch m_geometry {this, "resizeMask()"};
 };
 
 #endif // SUBCOMPONENTEDITORTOOL_H
