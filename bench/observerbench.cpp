@@ -246,6 +246,7 @@ void ObserverBench::hover()
         QCOMPARE(observation.d->highlighter->boxes().size(), 1);
     } else {
         int hits = 0;
+        scene->settle();
         QBENCHMARK
         {
             hits = view->items(a).size();
@@ -319,6 +320,7 @@ void ObserverBench::clickSelection()
     } else {
         QGraphicsScene *graphicsScene = scene->view()->scene();
         int hits = 0;
+        scene->settle();
         QBENCHMARK
         {
             hits = graphicsScene->items(QPointF(a)).size();
@@ -366,6 +368,7 @@ void ObserverBench::marqueeSelection()
         const QRectF rectA = marqueeSceneRect(a);
         const QRectF rectB = marqueeSceneRect(b);
         int hits = 0;
+        scene->settle();
         QBENCHMARK
         {
             hits = graphicsScene->items(rectA, Qt::IntersectsItemShape).size();
@@ -413,6 +416,7 @@ void ObserverBench::colorPick()
     } else {
         const QRgb background = viewBackground(view);
         QRgb pixel = 0;
+        scene->settle();
         QBENCHMARK
         {
             pixel = renderPixel(view, a, background);
