@@ -72,15 +72,8 @@ void tst_FaultsClientDecode::hostileMessage()
             {QStringLiteral(
                 "ASAN_OPTIONS=max_allocation_size_mb=256:allocator_may_return_null=0")});
         QVERIFY(run.started && run.finished);
-        // The decoder reads string lists with Qt's own reader, which reserves the announced
-        // count first; and it keeps any colour spec number QColor's reader hands it.
-        if (!run.passed
-            && (run.output.contains("std::bad_alloc")
-                || run.output.contains("requested allocation size")
-                || run.output.contains("colour of an unknown spec")
-                || (run.output.contains("runtime error:") && run.output.contains("qcolor.h"))))
-            QEXPECT_FAIL("", "observerctl's decoder trusts a list's count and a colour's spec",
-                         Continue);
+        // A decoder that trusted a list's count (Qt's own reader reserves it first) or kept any
+        // colour spec number would stop the child with bad_alloc or a sanitizer report.
         QVERIFY2(run.passed, run.output.constData());
         return;
     }

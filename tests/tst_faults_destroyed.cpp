@@ -96,13 +96,9 @@ void tst_FaultsDestroyed::heldObjectGoesAway()
         const ChildRun run = runRowInChild("heldObjectGoesAway", 60000);
         QVERIFY(run.started && run.finished);
         // An item's child items are deleted from its QGraphicsItem destructor. Each one that was
-        // selected leaves the selection through _q_removeFromSelection, which casts the object
-        // already in ~QObject (undefined; the sanitizer build stops there) and then has the
-        // selection frames measure the parent, whose boundingRect() is pure virtual by then.
-        if (!run.passed
-            && (run.output.contains("pure virtual method called")
-                || run.sanitizerStoppedIn("_q_removeFromSelection")))
-            QEXPECT_FAIL("", "a selected item with a selected child cannot be destroyed", Continue);
+        // selected leaves the selection through _q_removeFromSelection; had that cast the object
+        // already in ~QObject, or had the frames measured the parent, whose boundingRect() is
+        // pure virtual by then, the child would stop with a sanitizer report or an abort.
         QVERIFY2(run.passed, run.output.constData());
         return;
     }
@@ -280,10 +276,8 @@ void tst_FaultsDestroyed::destroyObjectOnTheEngineItself()
     if (!inChild()) {
         const ChildRun run = runRowInChild("destroyObjectOnTheEngineItself", 60000);
         QVERIFY(run.started && run.finished);
-        // DestroyObject deletes whatever the id names, and the view then uses the engine or
-        // context it no longer has.
-        if (!run.passed && run.output.contains("'guard' returned FALSE"))
-            QEXPECT_FAIL("", "DestroyObject deletes the engine and its contexts too", Continue);
+        // Were the engine or a context deleted, the view would go on using what it no longer
+        // has.
         QVERIFY2(run.passed, run.output.constData());
         return;
     }

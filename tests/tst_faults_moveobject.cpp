@@ -125,9 +125,6 @@ void tst_FaultsMoveObject::engineAndContextsStayPut()
     if (!inChild()) {
         const ChildRun run = runRowInChild("engineAndContextsStayPut", 60000);
         QVERIFY(run.started && run.finished);
-        if (!run.passed && run.output.contains("moved from where it belongs"))
-            QEXPECT_FAIL("", "MoveObject moves the engine and its contexts, and items under them",
-                         Continue);
         QVERIFY2(run.passed, run.output.constData());
         return;
     }
