@@ -337,6 +337,12 @@ void tst_Overlays::frameSetReplacesAndClears()
     frames.clear();
     QCOMPARE(frames.count(), 0);
     QCOMPARE(layer->childItems().size(), layerChildren);
+
+    // An object given twice is framed twice; clearing takes both frames away.
+    frames.setItems({d, d});
+    QCOMPARE(frames.count(), 1);
+    frames.clear();
+    QCOMPARE(layer->childItems().size(), layerChildren);
     {
         SelectionFrameSet passing(scene.observer, layer);
         passing.setItems({d});
