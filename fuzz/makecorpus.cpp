@@ -3,6 +3,7 @@
 //
 //   fuzz_makecorpus DIR    (writes DIR/observer/ and DIR/clientmessage/)
 
+#include "observermessage.h"
 #include "observerprotocol.h"
 
 #include <QtCore/qdatastream.h>
@@ -17,21 +18,9 @@ namespace {
 
 using P = ObserverProtocol;
 
-inline void writeFields(QDataStream &) { }
-template<typename T, typename... Rest>
-void writeFields(QDataStream &stream, const T &value, const Rest &...rest)
-{
-    stream << value;
-    writeFields(stream, rest...);
-}
-
 template<typename... Fields> QByteArray message(P::Message kind, const Fields &...fields)
 {
-    QByteArray bytes;
-    QDataStream stream(&bytes, QIODevice::WriteOnly);
-    stream << qint32(kind);
-    writeFields(stream, fields...);
-    return bytes;
+    return ObserverMessage::build(kind, fields...);
 }
 
 // The observer harness reads a conversation: each message after its 16-bit big-endian length.

@@ -11,6 +11,7 @@
 
 #include "testmain.h"
 
+#include "observermessage.h"
 #include "observerprotocol.h"
 
 #include <QtCore/qdatastream.h>
@@ -35,21 +36,9 @@ namespace {
 
 using P = ObserverProtocol;
 
-inline void writeFields(QDataStream &) { }
-template<typename T, typename... Rest>
-void writeFields(QDataStream &stream, const T &value, const Rest &...rest)
-{
-    stream << value;
-    writeFields(stream, rest...);
-}
-
 template<typename... Fields> QByteArray message(P::Message kind, const Fields &...fields)
 {
-    QByteArray bytes;
-    QDataStream stream(&bytes, QIODevice::WriteOnly);
-    stream << qint32(kind);
-    writeFields(stream, fields...);
-    return bytes;
+    return ObserverMessage::build(kind, fields...);
 }
 
 QByteArray idsMessage(P::Message kind, const QVector<qint32> &ids)
