@@ -74,11 +74,6 @@ QDeclarativeView *BenchScene::view() const
     return m_view.data();
 }
 
-QGraphicsObject *BenchScene::root() const
-{
-    return m_view->rootObject();
-}
-
 int BenchScene::itemCount() const
 {
     return m_items.size();
@@ -87,11 +82,6 @@ int BenchScene::itemCount() const
 QList<QDeclarativeItem *> BenchScene::groups() const
 {
     return m_groups;
-}
-
-QList<QDeclarativeItem *> BenchScene::items() const
-{
-    return m_items;
 }
 
 QList<QDeclarativeItem *> BenchScene::spreadItems(int count) const

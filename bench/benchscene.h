@@ -26,14 +26,11 @@ public:
     ~BenchScene();
 
     QDeclarativeView *view() const;
-    QGraphicsObject *root() const;
     int itemCount() const;
     // The root's children, one per group, bottom first.
     QList<QDeclarativeItem *> groups() const;
-    // Every item below the root, depth first.
-    QList<QDeclarativeItem *> items() const;
-    // `count` of items(): groups spread evenly and every depth in turn (all items when there
-    // are fewer).
+    // `count` of the items below the root: groups spread evenly and every depth in turn (all items
+    // when there are fewer).
     QList<QDeclarativeItem *> spreadItems(int count) const;
 
     // Lets the view paint and the scene settle, so that no deferred work lands in a figure.

@@ -3,7 +3,6 @@
 //
 //   fuzz_makecorpus DIR    (writes DIR/observer/ and DIR/clientmessage/)
 
-#include "observermessage.h"
 #include "observerprotocol.h"
 
 #include <QtCore/qdatastream.h>
@@ -20,7 +19,7 @@ using P = ObserverProtocol;
 
 template<typename... Fields> QByteArray message(P::Message kind, const Fields &...fields)
 {
-    return ObserverMessage::build(kind, fields...);
+    return ObserverProtocol::message(kind, fields...);
 }
 
 // The observer harness reads a conversation: each message after its 16-bit big-endian length.

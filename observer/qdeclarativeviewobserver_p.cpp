@@ -14,7 +14,6 @@
 #include "toolboxwiring.h"
 #include "zoomtool.h"
 
-#include <QtCore/qmetaobject.h>
 #include <QtCore/qset.h>
 #include <QtCore/qvector.h>
 #include <QtGui/qevent.h>
@@ -127,7 +126,10 @@ void QDeclarativeViewObserverPrivate::mouseMoveSteps(QMouseEvent *event)
 {
     lastMousePos = event->pos();
     const QList<QGraphicsItem *> items = editableItemsAt(event->pos());
-    view->setToolTip(items.isEmpty() ? QString() : currentTool->itemTitle(items.first()));
+    // Qt sends a tool tip change event for every call, changed or not.
+    const QString tip = items.isEmpty() ? QString() : currentTool->itemTitle(items.first());
+    if (tip != view->toolTip())
+        view->setToolTip(tip);
     routedMove = event;
     routedMovePick = items;
     struct Forget
@@ -295,7 +297,8 @@ QDeclarativeViewObserverPrivate::mapToContextChildren(QList<QGraphicsItem *> &it
     mapped.reserve(items.size());
     QSet<QGraphicsItem *> hitChildren;
     for (QGraphicsItem *item : qAsConst(items)) {
-        QGraphicsItem *child = !isOverlayItem(item) && subcomponentEditorTool->isDirectContextChild(item)
+        QGraphicsItem *child =
+            !isOverlayItem(item) && subcomponentEditorTool->isDirectContextChild(item)
             ? item
             : subcomponentEditorTool->contextChildOf(item);
         mapped.append(child);
@@ -353,21 +356,6 @@ QList<QGraphicsItem *> QDeclarativeViewObserverPrivate::selection() const
     return items;
 }
 
-namespace {
-const QMetaMethod &destroyedSignal()
-{
-    static const QMetaMethod signal = QMetaMethod::fromSignal(&QObject::destroyed);
-    return signal;
-}
-const QMetaMethod &removeFromSelectionSlot()
-{
-    static const QMetaMethod slot = QDeclarativeViewObserverPrivate::staticMetaObject.method(
-        QDeclarativeViewObserverPrivate::staticMetaObject.indexOfSlot(
-            "_q_removeFromSelection(QObject*)"));
-    return slot;
-}
-} // namespace
-
 void QDeclarativeViewObserverPrivate::applySelection(const QList<QGraphicsItem *> &items)
 {
     const QSet<QGraphicsItem *> wanted(items.cbegin(), items.cend());
@@ -376,7 +364,8 @@ void QDeclarativeViewObserverPrivate::applySelection(const QList<QGraphicsItem *
         if (!*it) {
             it = selectedObjects.erase(it);
         } else if (!wanted.contains(it->data())) {
-            QMetaObject::disconnect(it->data(), destroyedSignal().methodIndex(), this, removeFromSelectionSlot().methodIndex());
+            disconnect(it->data(), &QObject::destroyed, this,
+                       &QDeclarativeViewObserverPrivate::_q_removeFromSelection);
             it = selectedObjects.erase(it);
         } else {
             kept.insert(it->data());
@@ -389,7 +378,8 @@ void QDeclarativeViewObserverPrivate::applySelection(const QList<QGraphicsItem *
         if (!object || kept.contains(object))
             continue;
         kept.insert(object);
-        QMetaObject::connect(object, destroyedSignal().methodIndex(), this, removeFromSelectionSlot().methodIndex());
+        connect(object, &QObject::destroyed, this,
+                &QDeclarativeViewObserverPrivate::_q_removeFromSelection);
         selectedObjects.append(object);
     }
 

@@ -62,12 +62,6 @@ void GeometryWatch::followOnly(const QList<QGraphicsObject *> &objects)
     trimLingering();
 }
 
-void GeometryWatch::unfollowAll()
-{
-    m_followed.clear();
-    trimLingering();
-}
-
 bool GeometryWatch::isFollowed(QObject *sender)
 {
     if (!sender || m_followed.contains(sender))

@@ -30,7 +30,6 @@ public:
     void unfollow(QObject *object);
     // Follows exactly these objects from now on.
     void followOnly(const QList<QGraphicsObject *> &objects);
-    void unfollowAll();
 
     // True for a followed object, and for a direct call (no sender). Drops the connections of
     // any other sender.

@@ -1,6 +1,8 @@
 #ifndef OBSERVERPROTOCOL_H
 #define OBSERVERPROTOCOL_H
 
+#include <QtCore/qbytearray.h>
+#include <QtCore/qdatastream.h>
 #include <QtCore/qobject.h>
 
 // The message kinds spoken between the observer and a debug client, one definition for both ends.
@@ -46,6 +48,17 @@ public:
 
     // The name of the debug service both ends use.
     static constexpr const char *serviceName() { return "QDeclarativeObserverMode"; }
+
+    // A whole message as a client writes it: the kind, then the fields as given, in the stream
+    // format both ends use. For tests, tools and seed corpora; give integer fields as qint32.
+    template<typename... Fields> static QByteArray message(Message kind, const Fields &...fields)
+    {
+        QByteArray bytes;
+        QDataStream stream(&bytes, QIODevice::WriteOnly);
+        stream << qint32(kind);
+        ((stream << fields), ...);
+        return bytes;
+    }
 
 private:
     ObserverProtocol() = delete;

@@ -11,9 +11,6 @@ endif()
 if(TARGET observercore)
     observer_add_test(tst_observerprotocol SOURCES tst_observerprotocol.cpp LIBS observercore)
     observer_add_test(tst_keyrouting_x11 SOURCES tst_keyrouting_x11.cpp LIBS observercore X11)
-    # No GL needed; Mesa's GLX driver would otherwise leave an allocation that LeakSanitizer
-    # reports without a usable stack once the driver is unloaded.
-    set_property(TEST tst_keyrouting_x11 APPEND PROPERTY ENVIRONMENT QT_XCB_GL_INTEGRATION=none)
 endif()
 
 if(TARGET observerplugin AND TARGET qmlhost)

@@ -21,7 +21,7 @@ target_include_directories(tst_faults_clientdecode PRIVATE ${PROJECT_SOURCE_DIR}
 if(TARGET observerplugin)
     observer_add_test(tst_faults_reconnect SOURCES tst_faults_reconnect.cpp
                       common/debugtestclient.h common/debugtestclient.cpp
-                      LIBS Qt5::QmlDebugPrivate Qt5::Network Qt5::Gui)
+                      LIBS observerprotocol Qt5::QmlDebugPrivate Qt5::Network Qt5::Gui)
     add_dependencies(tst_faults_reconnect observerplugin)
 endif()
 

@@ -11,8 +11,5 @@ endif()
 observer_add_test(tst_qmltoolbar SOURCES tst_qmltoolbar.cpp LIBS observercore)
 observer_add_test(tst_toolbarcolorbox SOURCES tst_toolbarcolorbox.cpp LIBS observercore)
 observer_add_test(tst_toolbarcolorbox_x11 SOURCES tst_toolbarcolorbox_x11.cpp LIBS observercore X11)
-# The swatch needs no GL; with it, Mesa's GLX driver leaves a one-time allocation that
-# LeakSanitizer reports.
-set_property(TEST tst_toolbarcolorbox_x11 APPEND PROPERTY ENVIRONMENT QT_XCB_GL_INTEGRATION=none)
 observer_add_test(tst_toolbox SOURCES tst_toolbox.cpp LIBS observercore)
 observer_add_test(tst_toolboxobserver SOURCES tst_toolboxobserver.cpp LIBS observercore)

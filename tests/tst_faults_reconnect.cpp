@@ -7,34 +7,18 @@
 #include "testmain.h"
 
 #include "common/debugtestclient.h"
+#include "observerprotocol.h"
 #include "qdeclarativedebugservice.h"
 #include "qdeclarativehostenvironment.h"
 #include "qdeclarativeobserverservice.h"
 #include "qdeclarativeview.h"
 
-#include <QtCore/qdatastream.h>
 #include <QtWidgets/qgraphicsitem.h>
 #include <QtWidgets/qgraphicsscene.h>
 
 namespace {
 
-QByteArray message(qint32 kind, std::initializer_list<qint32> fields = {})
-{
-    QByteArray bytes;
-    QDataStream stream(&bytes, QIODevice::WriteOnly);
-    stream << kind;
-    for (qint32 field : fields)
-        stream << field;
-    return bytes;
-}
-
-QByteArray flagMessage(qint32 kind, bool flag)
-{
-    QByteArray bytes;
-    QDataStream stream(&bytes, QIODevice::WriteOnly);
-    stream << kind << flag;
-    return bytes;
-}
+using P = ObserverProtocol;
 
 const QByteArray toolChangedSingleSelect = QByteArray::fromHex("0000001100000001");
 const QByteArray designModeOn = QByteArray::fromHex("0000000f01");
@@ -103,17 +87,17 @@ void tst_FaultsReconnect::clientLeavesMidConversation()
     // What a client says before it leaves, longest last.
     const QList<QByteArray> conversation = {
         designModeOn,
-        message(14, {2, itemIds.value(0), itemIds.value(1)}), // SetCurrentObjects
-        message(1, {3}), // ChangeTool zoom
-        message(13, {0}), // SetContextPathIdx
-        message(1, {0}), // ChangeTool color picker
-        flagMessage(18, true), // SetAnimationPaused
-        message(9, {1, itemIds.value(2)}), // ObjectIdList, cut short
-        message(14, {1, rootId}),
-        message(1, {1}), // ChangeTool marquee
-        flagMessage(15, false),
+        P::message(P::SetCurrentObjects, qint32(2), itemIds.value(0), itemIds.value(1)),
+        P::message(P::ChangeTool, qint32(P::ZoomTool)),
+        P::message(P::SetContextPathIdx, qint32(0)),
+        P::message(P::ChangeTool, qint32(P::ColorPickerTool)),
+        P::message(P::SetAnimationPaused, true),
+        P::message(P::ObjectIdList, qint32(1), itemIds.value(2)), // cut short
+        P::message(P::SetCurrentObjects, qint32(1), qint32(rootId)),
+        P::message(P::ChangeTool, qint32(P::SelectMarqueeTool)),
+        P::message(P::SetDesignMode, false),
         designModeOn,
-        message(14, {3, itemIds.value(3), itemIds.value(4), -5}),
+        P::message(P::SetCurrentObjects, qint32(3), itemIds.value(3), itemIds.value(4), qint32(-5)),
     };
 
     for (int round = 0; round < 100; ++round) {

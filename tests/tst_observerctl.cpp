@@ -8,7 +8,6 @@
 #include <QtCore/qregularexpression.h>
 #include <QtCore/qtemporarydir.h>
 #include <QtGui/qimage.h>
-#include <QtNetwork/qtcpserver.h>
 
 // observerctl against a real qmlhost over loopback TCP: every command, what comes back, and the
 // ways it can fail.
@@ -41,8 +40,10 @@ private:
         QString err;
     };
     Run ctl(const QStringList &args, const QByteArray &input = QByteArray(), int port = -1);
-    Run script(const QString &lines) { return ctl({QStringLiteral("script"), QStringLiteral("-")},
-                                                  lines.toUtf8()); }
+    Run script(const QString &lines)
+    {
+        return ctl({QStringLiteral("script"), QStringLiteral("-")}, lines.toUtf8());
+    }
     static QStringList received(const QStringList &out);
     void startHost(const QStringList &extraDebuggerOptions = QStringList(),
                    const QStringList &extraHostArguments = QStringList());
@@ -53,12 +54,6 @@ private:
     QProcess *m_host = nullptr;
     int m_port = -1;
 };
-
-static int freePort()
-{
-    QTcpServer server;
-    return server.listen(QHostAddress::LocalHost, 0) ? server.serverPort() : -1;
-}
 
 void tst_ObserverCtl::initTestCase()
 {
@@ -71,18 +66,18 @@ void tst_ObserverCtl::initTestCase()
 void tst_ObserverCtl::startHost(const QStringList &extraDebuggerOptions,
                                 const QStringList &extraHostArguments)
 {
-    m_port = freePort();
+    m_port = freeLoopbackPort();
     m_host = new QProcess(this);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     m_host->setProcessEnvironment(env);
     m_host->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    QStringList debugger{QStringLiteral("port:%1").arg(m_port), QStringLiteral("block")};
+    QStringList debugger {QStringLiteral("port:%1").arg(m_port), QStringLiteral("block")};
     debugger << extraDebuggerOptions;
-    m_host->start(m_qmlhost, QStringList{QStringLiteral("-qmljsdebugger=")
-                                                 + debugger.join(QLatin1Char(','))}
-                                     + extraHostArguments
-                                     << QStringLiteral(OBSERVER_TEST_FIXTURES "/apps/scene.qml"));
+    m_host->start(m_qmlhost,
+                  QStringList {QStringLiteral("-qmljsdebugger=") + debugger.join(QLatin1Char(','))}
+                          + extraHostArguments
+                      << QStringLiteral(OBSERVER_TEST_FIXTURES "/apps/scene.qml"));
     QVERIFY(m_host->waitForStarted());
     QTRY_VERIFY_WITH_TIMEOUT(!listeningAddresses(m_port).isEmpty(), 15000);
 }
@@ -109,8 +104,8 @@ tst_ObserverCtl::Run tst_ObserverCtl::ctl(const QStringList &args, const QByteAr
                                           int port)
 {
     QProcess p;
-    QStringList all{QStringLiteral("--port"), QString::number(port < 0 ? m_port : port),
-                    QStringLiteral("--timeout"), QStringLiteral("10")};
+    QStringList all {QStringLiteral("--port"), QString::number(port < 0 ? m_port : port),
+                     QStringLiteral("--timeout"), QStringLiteral("10")};
     all << args;
     p.start(m_observerctl, all);
     p.write(input);
@@ -125,7 +120,8 @@ tst_ObserverCtl::Run tst_ObserverCtl::ctl(const QStringList &args, const QByteAr
         return r;
     }
     r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -2;
-    r.out = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    r.out =
+        QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     r.err = QString::fromUtf8(p.readAllStandardError());
     return r;
 }
@@ -162,41 +158,43 @@ void tst_ObserverCtl::commands_data()
     const QString root = QStringLiteral("ContextPathUpdated [\"Rectangle\"]");
     const QString cleared = QStringLiteral("ContextPathUpdated []");
 
-    QTest::newRow("design on") << QStringLiteral("design on")
-                               << QStringList{greeting, QStringLiteral("SetDesignMode true"),
-                                              cleared, root};
+    QTest::newRow("design on") << QStringLiteral(
+        "design on") << QStringList {greeting, QStringLiteral("SetDesignMode true"), cleared, root};
     QTest::newRow("design off") << QStringLiteral("design off")
-                                << QStringList{greeting, QStringLiteral("SetDesignMode false"),
-                                               cleared, root};
+                                << QStringList {greeting, QStringLiteral("SetDesignMode false"),
+                                                cleared, root};
     QTest::newRow("tools") << QStringLiteral("tool marquee\ntool zoom\ntool zoom\ntool picker\n"
                                              "tool picker\ntool select")
-                           << QStringList{greeting, QStringLiteral("ToolChanged 2 (MarqueeSelect)"),
-                                          QStringLiteral("ToolChanged 6 (Zoom)"),
-                                          QStringLiteral("ToolChanged 6 (Zoom)"),
-                                          QStringLiteral("ToolChanged 5 (PickColor)"),
-                                          QStringLiteral("ToolChanged 1 (SingleSelect)")};
+                           << QStringList {greeting,
+                                           QStringLiteral("ToolChanged 2 (MarqueeSelect)"),
+                                           QStringLiteral("ToolChanged 6 (Zoom)"),
+                                           QStringLiteral("ToolChanged 6 (Zoom)"),
+                                           QStringLiteral("ToolChanged 5 (PickColor)"),
+                                           QStringLiteral("ToolChanged 1 (SingleSelect)")};
     QTest::newRow("select is not echoed")
-            << QStringLiteral("design on\nselect @red @blue\nselect")
-            << QStringList{greeting, QStringLiteral("SetDesignMode true"), cleared, root};
+        << QStringLiteral("design on\nselect @red @blue\nselect")
+        << QStringList {greeting, QStringLiteral("SetDesignMode true"), cleared, root};
     QTest::newRow("speed and pause are not echoed")
-            << QStringLiteral("speed 4\npause on\npause off\nspeed 1") << QStringList{greeting};
+        << QStringLiteral("speed 4\npause on\npause off\nspeed 1") << QStringList {greeting};
     QTest::newRow("on top") << QStringLiteral("ontop on\nontop off")
-                            << QStringList{greeting, QStringLiteral("ShowAppOnTop true"),
-                                           QStringLiteral("ShowAppOnTop false")};
-    QTest::newRow("clear cache") << QStringLiteral("clear-cache") << QStringList{greeting};
+                            << QStringList {greeting, QStringLiteral("ShowAppOnTop true"),
+                                            QStringLiteral("ShowAppOnTop false")};
+    QTest::newRow("clear cache") << QStringLiteral("clear-cache") << QStringList {greeting};
     QTest::newRow("ids name the contexts")
-            << QStringLiteral("ids 99999=nothing\ndesign on")
-            << QStringList{greeting, QStringLiteral("SetDesignMode true"), cleared, root};
+        << QStringLiteral("ids 99999=nothing\ndesign on")
+        << QStringList {greeting, QStringLiteral("SetDesignMode true"), cleared, root};
     QTest::newRow("context index of the only context")
-            << QStringLiteral("design on\ncontext 0")
-            << QStringList{greeting, QStringLiteral("SetDesignMode true"), cleared, root};
+        << QStringLiteral("design on\ncontext 0")
+        << QStringList {greeting, QStringLiteral("SetDesignMode true"), cleared, root};
     QTest::newRow("reload ends with Reloaded")
-            << QStringLiteral("reload\nwait Reloaded")
-            << QStringList{greeting, cleared, root, QStringLiteral("Reloaded")};
+        << QStringLiteral("reload\nwait Reloaded")
+        << QStringList {greeting, cleared, root, QStringLiteral("Reloaded")};
     QTest::newRow("reload in design mode")
-            << QStringLiteral("design on\nreload\nwait Reloaded")
-            << QStringList{greeting, QStringLiteral("SetDesignMode true"), cleared, root,
-                           cleared, cleared, root, QStringLiteral("Reloaded")};
+        << QStringLiteral("design on\nreload\nwait Reloaded")
+        << QStringList {greeting, QStringLiteral("SetDesignMode true"),
+                        cleared,  root,
+                        cleared,  cleared,
+                        root,     QStringLiteral("Reloaded")};
 }
 
 void tst_ObserverCtl::commands()
@@ -218,23 +216,24 @@ void tst_ObserverCtl::treeIdsAreSelectionIds()
     // the ids of what remains.
     const Run r = script(QStringLiteral("design on\nselect %1 %2\ndestroy %1\n"
                                         "wait CurrentObjectsChanged")
-                                 .arg(ids.value(QStringLiteral("red")))
-                                 .arg(ids.value(QStringLiteral("blue"))));
+                             .arg(ids.value(QStringLiteral("red")))
+                             .arg(ids.value(QStringLiteral("blue"))));
     QVERIFY2(r.exitCode == 0, qPrintable(r.err));
-    QVERIFY2(received(r.out).contains(QStringLiteral("CurrentObjectsChanged [%1]")
-                                              .arg(ids.value(QStringLiteral("blue")))),
-             qPrintable(r.out.join(QLatin1Char('\n'))));
+    QVERIFY2(
+        received(r.out).contains(
+            QStringLiteral("CurrentObjectsChanged [%1]").arg(ids.value(QStringLiteral("blue")))),
+        qPrintable(r.out.join(QLatin1Char('\n'))));
 }
 
 void tst_ObserverCtl::createMoveDestroyChangeTheTree()
 {
-    Run r = script(QStringLiteral(
-            "create @box \"Rectangle { objectName: 'made'; width: 5; height: 5 }\"\n"
-            "move @blue @box\n"
-            "destroy @red\n"
-            "tree"));
+    Run r = script(
+        QStringLiteral("create @box \"Rectangle { objectName: 'made'; width: 5; height: 5 }\"\n"
+                       "move @blue @box\n"
+                       "destroy @red\n"
+                       "tree"));
     QVERIFY2(r.exitCode == 0, qPrintable(r.err));
-    QCOMPARE(received(r.out), QStringList{QStringLiteral("ToolChanged 1 (SingleSelect)")});
+    QCOMPARE(received(r.out), QStringList {QStringLiteral("ToolChanged 1 (SingleSelect)")});
 
     // The tree, indented two spaces a level: box now holds blue and the new rectangle, and red
     // is gone.
@@ -244,8 +243,8 @@ void tst_ObserverCtl::createMoveDestroyChangeTheTree()
             tree += l + QLatin1Char('\n');
     }
     QVERIFY2(!tree.contains(QLatin1String("id=red")), qPrintable(tree));
-    static const QRegularExpression boxHoldsBoth(QStringLiteral(
-            "\n  (\\d+) Item id=box\n(    .*\n)*    \\d+ Rectangle id=blue\n"));
+    static const QRegularExpression boxHoldsBoth(
+        QStringLiteral("\n  (\\d+) Item id=box\n(    .*\n)*    \\d+ Rectangle id=blue\n"));
     QVERIFY2(boxHoldsBoth.match(tree).hasMatch(), qPrintable(tree));
     static const QRegularExpression made(QStringLiteral("\n    \\d+ Rectangle name=\"made\"\n"));
     QVERIFY2(made.match(tree).hasMatch(), qPrintable(tree));
@@ -273,15 +272,16 @@ void tst_ObserverCtl::jsonOutput()
         const QJsonDocument d = QJsonDocument::fromJson(line.toUtf8(), &e);
         QVERIFY2(e.error == QJsonParseError::NoError && d.isObject(), qPrintable(line));
         kinds << d.object().value(QStringLiteral("direction")).toString() + QLatin1Char(' ')
-                        + d.object().value(QStringLiteral("kind")).toString();
+                + d.object().value(QStringLiteral("kind")).toString();
         if (d.object().value(QStringLiteral("kind")) == QLatin1String("SetDesignMode"))
             QCOMPARE(d.object().value(QStringLiteral("designMode")).toBool(), true);
     }
-    QCOMPARE(kinds, (QStringList{QStringLiteral("received ToolChanged"),
-                                 QStringLiteral("sent SetDesignMode"),
-                                 QStringLiteral("received SetDesignMode"),
-                                 QStringLiteral("received ContextPathUpdated"),
-                                 QStringLiteral("received ContextPathUpdated")}));
+    QCOMPARE(
+        kinds,
+        (QStringList {QStringLiteral("received ToolChanged"), QStringLiteral("sent SetDesignMode"),
+                      QStringLiteral("received SetDesignMode"),
+                      QStringLiteral("received ContextPathUpdated"),
+                      QStringLiteral("received ContextPathUpdated")}));
 
     r = ctl({QStringLiteral("--json"), QStringLiteral("tree")});
     QVERIFY2(r.exitCode == 0, qPrintable(r.err));
@@ -304,31 +304,30 @@ void tst_ObserverCtl::errors_data()
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("no server") << QStringList{QStringLiteral("--port"), QStringLiteral("free"),
-                                              QStringLiteral("design"), QStringLiteral("on")}
+    QTest::newRow("no server") << QStringList {QStringLiteral("--port"), QStringLiteral("free"),
+                                               QStringLiteral("design"), QStringLiteral("on")}
                                << QByteArray() << 1 << QStringLiteral("connection refused");
-    QTest::newRow("unknown command") << QStringList{QStringLiteral("frobnicate")} << QByteArray()
+    QTest::newRow("unknown command") << QStringList {QStringLiteral("frobnicate")} << QByteArray()
                                      << 2 << QStringLiteral("unknown command 'frobnicate'");
-    QTest::newRow("bad number") << QStringList{QStringLiteral("speed"), QStringLiteral("fast")}
+    QTest::newRow("bad number") << QStringList {QStringLiteral("speed"), QStringLiteral("fast")}
                                 << QByteArray() << 2
                                 << QStringLiteral("'fast' is not a speed factor");
-    QTest::newRow("bad id") << QStringList{QStringLiteral("destroy"), QStringLiteral("x1")}
+    QTest::newRow("bad id") << QStringList {QStringLiteral("destroy"), QStringLiteral("x1")}
                             << QByteArray() << 2 << QStringLiteral("'x1' is not a debug id");
     QTest::newRow("id that names nothing")
-            << QStringList{QStringLiteral("destroy"), QStringLiteral("987654")} << QByteArray() << 3
-            << QStringLiteral("no object with debug id 987654");
+        << QStringList {QStringLiteral("destroy"), QStringLiteral("987654")} << QByteArray() << 3
+        << QStringLiteral("no object with debug id 987654");
     QTest::newRow("qml id that names nothing")
-            << QStringList{QStringLiteral("select"), QStringLiteral("@nobody")} << QByteArray() << 3
-            << QStringLiteral("no object with QML id 'nobody'");
-    QTest::newRow("script line") << QStringList{QStringLiteral("script"), QStringLiteral("-")}
+        << QStringList {QStringLiteral("select"), QStringLiteral("@nobody")} << QByteArray() << 3
+        << QStringLiteral("no object with QML id 'nobody'");
+    QTest::newRow("script line") << QStringList {QStringLiteral("script"), QStringLiteral("-")}
                                  << QByteArray("design on\n\n# fine\ntool hammer\n") << 2
                                  << QStringLiteral("stdin:4: tool: unknown tool 'hammer'");
-    QTest::newRow("wait times out")
-            << QStringList{QStringLiteral("script"), QStringLiteral("-")}
-            << QByteArray("wait Reloaded 0.5\n") << 4
-            << QStringLiteral("no Reloaded message within 0.5 s");
-    QTest::newRow("bad port") << QStringList{QStringLiteral("--port"), QStringLiteral("70000"),
-                                             QStringLiteral("tree")}
+    QTest::newRow("wait times out") << QStringList {QStringLiteral("script"), QStringLiteral("-")}
+                                    << QByteArray("wait Reloaded 0.5\n") << 4
+                                    << QStringLiteral("no Reloaded message within 0.5 s");
+    QTest::newRow("bad port") << QStringList {QStringLiteral("--port"), QStringLiteral("70000"),
+                                              QStringLiteral("tree")}
                               << QByteArray() << 2 << QStringLiteral("--port needs a number");
 }
 
@@ -341,7 +340,7 @@ void tst_ObserverCtl::errors()
 
     int port = -1;
     if (args.value(1) == QLatin1String("free")) {
-        port = freePort();
+        port = freeLoopbackPort();
         args = args.mid(2);
     }
     const Run r = ctl(args, input, port);
@@ -368,15 +367,18 @@ void tst_ObserverCtl::scriptFromAPipeRunsAsLinesArrive()
     // Each line is run as soon as it arrives, and what comes back is printed before the next
     // line is there: a program (or a person) can answer what it sees.
     QProcess p;
-    p.start(m_observerctl, {QStringLiteral("--port"), QString::number(m_port),
-                            QStringLiteral("script"), QStringLiteral("-")});
+    p.start(m_observerctl,
+            {QStringLiteral("--port"), QString::number(m_port), QStringLiteral("script"),
+             QStringLiteral("-")});
     QVERIFY(p.waitForStarted());
     QByteArray out;
     auto waitFor = [&](const QByteArray &text) {
-        return QTest::qWaitFor([&] {
-            out += p.readAllStandardOutput();
-            return out.contains(text);
-        }, 15000);
+        return QTest::qWaitFor(
+            [&] {
+                out += p.readAllStandardOutput();
+                return out.contains(text);
+            },
+            15000);
     };
     QVERIFY2(waitFor("<- ToolChanged 1"), out.constData());
     p.write("design on\n");

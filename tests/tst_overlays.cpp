@@ -474,7 +474,7 @@ void tst_Overlays::geometryWatchKeepsFewUnfollowedConnected()
     follower.watch.followOnly({});
     QVERIFY(follower.watch.isConnected(list.first())); // a hundred may linger
     follower.watch.followOnly(list);
-    follower.watch.unfollowAll();
+    follower.watch.followOnly({});
     for (QGraphicsObject *object : qAsConst(list))
         QVERIFY(!follower.watch.isConnected(object));
     list.last()->setX(1);

@@ -6,7 +6,6 @@
 #include <QtCore/qscopeguard.h>
 #include <QtCore/qtemporarydir.h>
 #include <QtGui/qimage.h>
-#include <QtNetwork/qtcpserver.h>
 #include <QtNetwork/qtcpsocket.h>
 
 // qmlhost as a user runs it: its options, its errors and what it leaves behind.
@@ -33,7 +32,6 @@ private:
     {
         return QStringLiteral(OBSERVER_TEST_FIXTURES "/apps/") + QLatin1String(name);
     }
-    static int freePort();
 
     QString m_qmlhost;
 };
@@ -64,14 +62,6 @@ tst_QmlHost::Result tst_QmlHost::run(const QStringList &args, int timeoutMs)
     return r;
 }
 
-int tst_QmlHost::freePort()
-{
-    QTcpServer server;
-    if (!server.listen(QHostAddress::LocalHost, 0))
-        return -1;
-    return server.serverPort();
-}
-
 void tst_QmlHost::commandLine_data()
 {
     QTest::addColumn<QStringList>("args");
@@ -79,43 +69,43 @@ void tst_QmlHost::commandLine_data()
     QTest::addColumn<QString>("stdoutHas");
     QTest::addColumn<QString>("stderrHas");
 
-    QTest::newRow("help") << QStringList{QStringLiteral("--help")} << 0
+    QTest::newRow("help") << QStringList {QStringLiteral("--help")} << 0
                           << QStringLiteral("Usage: qmlhost") << QString();
-    QTest::newRow("help-mentions-exposure")
-            << QStringList{QStringLiteral("-h")} << 0 << QStringLiteral("never expose it")
-            << QString();
-    QTest::newRow("no-file") << QStringList{} << 2 << QString()
+    QTest::newRow("help-mentions-exposure") << QStringList {QStringLiteral("-h")} << 0
+                                            << QStringLiteral("never expose it") << QString();
+    QTest::newRow("no-file") << QStringList {} << 2 << QString()
                              << QStringLiteral("no QML file given");
-    QTest::newRow("missing-file")
-            << QStringList{QStringLiteral("/nonexistent/scene.qml")} << 1 << QString()
-            << QStringLiteral("cannot open /nonexistent/scene.qml: no such file");
+    QTest::newRow("missing-file") << QStringList {QStringLiteral("/nonexistent/scene.qml")} << 1
+                                  << QString()
+                                  << QStringLiteral(
+                                         "cannot open /nonexistent/scene.qml: no such file");
     QTest::newRow("qml-error-has-file-line-column")
-            << QStringList{fixture("broken.qml")} << 1 << QString()
-            << fixture("broken.qml") + QStringLiteral(":7:");
-    QTest::newRow("non-visual-root")
-            << QStringList{fixture("nonvisual.qml")} << 1 << QString() << QStringLiteral("nonvisual.qml");
+        << QStringList {fixture("broken.qml")} << 1 << QString()
+        << fixture("broken.qml") + QStringLiteral(":7:");
+    QTest::newRow("non-visual-root") << QStringList {fixture("nonvisual.qml")} << 1 << QString()
+                                     << QStringLiteral("nonvisual.qml");
     QTest::newRow("unknown-option")
-            << QStringList{QStringLiteral("--frobnicate"), fixture("redsquare.qml")} << 2 << QString()
-            << QStringLiteral("unknown option '--frobnicate'");
+        << QStringList {QStringLiteral("--frobnicate"), fixture("redsquare.qml")} << 2 << QString()
+        << QStringLiteral("unknown option '--frobnicate'");
     QTest::newRow("bad-quit-after")
-            << QStringList{QStringLiteral("--quit-after"), QStringLiteral("soon"),
-                           fixture("redsquare.qml")}
-            << 2 << QString() << QStringLiteral("--quit-after needs a number");
+        << QStringList {QStringLiteral("--quit-after"), QStringLiteral("soon"),
+                        fixture("redsquare.qml")}
+        << 2 << QString() << QStringLiteral("--quit-after needs a number");
     QTest::newRow("screenshot-without-quit")
-            << QStringList{QStringLiteral("--screenshot"), QStringLiteral("x.png"),
-                           fixture("redsquare.qml")}
-            << 2 << QString() << QStringLiteral("--screenshot needs --quit-after");
+        << QStringList {QStringLiteral("--screenshot"), QStringLiteral("x.png"),
+                        fixture("redsquare.qml")}
+        << 2 << QString() << QStringLiteral("--screenshot needs --quit-after");
     QTest::newRow("debugger-without-port")
-            << QStringList{QStringLiteral("-qmljsdebugger=block"), fixture("redsquare.qml")} << 2
-            << QString() << QStringLiteral("bad -qmljsdebugger value 'block'");
+        << QStringList {QStringLiteral("-qmljsdebugger=block"), fixture("redsquare.qml")} << 2
+        << QString() << QStringLiteral("bad -qmljsdebugger value 'block'");
     QTest::newRow("debugger-bad-port")
-            << QStringList{QStringLiteral("-qmljsdebugger=port:99999"), fixture("redsquare.qml")}
-            << 2 << QString() << QStringLiteral("bad -qmljsdebugger value 'port:99999'");
+        << QStringList {QStringLiteral("-qmljsdebugger=port:99999"), fixture("redsquare.qml")} << 2
+        << QString() << QStringLiteral("bad -qmljsdebugger value 'port:99999'");
     QTest::newRow("quit-on-disconnect-without-debugger")
-            << QStringList{QStringLiteral("--quit-on-disconnect"), fixture("redsquare.qml")} << 2
-            << QString() << QStringLiteral("--quit-on-disconnect needs -qmljsdebugger");
-    QTest::newRow("quits-after") << QStringList{QStringLiteral("--quit-after"), QStringLiteral("50"),
-                                                fixture("redsquare.qml")}
+        << QStringList {QStringLiteral("--quit-on-disconnect"), fixture("redsquare.qml")} << 2
+        << QString() << QStringLiteral("--quit-on-disconnect needs -qmljsdebugger");
+    QTest::newRow("quits-after") << QStringList {QStringLiteral("--quit-after"),
+                                                 QStringLiteral("50"), fixture("redsquare.qml")}
                                  << 0 << QString() << QString();
 }
 
@@ -154,16 +144,16 @@ void tst_QmlHost::screenshot()
 
 void tst_QmlHost::debugServerListensOnLoopbackOnly()
 {
-    const int port = freePort();
+    const int port = freeLoopbackPort();
     QVERIFY(port > 0);
 
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     p.setProcessEnvironment(env);
-    p.start(m_qmlhost, {QStringLiteral("-qmljsdebugger=port:%1").arg(port),
-                        QStringLiteral("--quit-after"), QStringLiteral("20000"),
-                        fixture("redsquare.qml")});
+    p.start(m_qmlhost,
+            {QStringLiteral("-qmljsdebugger=port:%1").arg(port), QStringLiteral("--quit-after"),
+             QStringLiteral("20000"), fixture("redsquare.qml")});
     QVERIFY(p.waitForStarted());
     auto cleanup = qScopeGuard([&] {
         p.kill();
@@ -173,7 +163,7 @@ void tst_QmlHost::debugServerListensOnLoopbackOnly()
     // The listening socket shows up in /proc/net/tcp (or tcp6) with its local address.
     QTRY_VERIFY_WITH_TIMEOUT(!listeningAddresses(port).isEmpty(), 15000);
     const QString portHex = QStringLiteral("%1").arg(port, 4, 16, QLatin1Char('0')).toUpper();
-    QCOMPARE(listeningAddresses(port), QStringList{QStringLiteral("0100007F:") + portHex});
+    QCOMPARE(listeningAddresses(port), QStringList {QStringLiteral("0100007F:") + portHex});
 
     QTcpSocket socket;
     socket.connectToHost(QHostAddress::LocalHost, quint16(port));

@@ -11,7 +11,6 @@
 
 #include "testmain.h"
 
-#include "observermessage.h"
 #include "observerprotocol.h"
 
 #include <QtCore/qdatastream.h>
@@ -38,7 +37,7 @@ using P = ObserverProtocol;
 
 template<typename... Fields> QByteArray message(P::Message kind, const Fields &...fields)
 {
-    return ObserverMessage::build(kind, fields...);
+    return ObserverProtocol::message(kind, fields...);
 }
 
 QByteArray idsMessage(P::Message kind, const QVector<qint32> &ids)

@@ -27,17 +27,6 @@ IdEntries idEntries(std::initializer_list<std::pair<const char *, const char *>>
     return entries;
 }
 
-int deadId()
-{
-    QObject gone;
-    return QDeclarativeDebugService::idForObject(&gone);
-}
-
-int idOf(QObject *object)
-{
-    return QDeclarativeDebugService::idForObject(object);
-}
-
 QList<QObject *> madeUnder(QObject *parent)
 {
     return parent->findChildren<QObject *>(QStringLiteral("made"), Qt::FindDirectChildrenOnly);

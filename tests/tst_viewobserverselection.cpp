@@ -33,12 +33,6 @@ QStringList namesOf(const QList<QGraphicsObject *> &objects)
     return names;
 }
 
-int deadId()
-{
-    QObject gone;
-    return QDeclarativeDebugService::idForObject(&gone);
-}
-
 class TypedItem : public QGraphicsRectItem
 {
 public:

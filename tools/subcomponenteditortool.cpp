@@ -8,7 +8,6 @@
 #include "qdeclarativeviewobserver_p.h"
 #include "subcomponentmasklayeritem.h"
 
-#include <QtCore/qmetaobject.h>
 #include <QtCore/qtimer.h>
 #include <QtGui/qevent.h>
 #include <QtWidgets/qgraphicsitem.h>
@@ -18,19 +17,6 @@ namespace {
 // Opacity change per tick, held at single precision: ten 20 ms ticks from 0 to 0.5 and back.
 const double fadeStep = double(0.05f);
 const qreal maskOpacity = 0.5;
-
-int destroyedSignal()
-{
-    static const int index = QMetaMethod::fromSignal(&QObject::destroyed).methodIndex();
-    return index;
-}
-
-int contextDestroyedSlot()
-{
-    static const int index =
-        SubcomponentEditorTool::staticMetaObject.indexOfSlot("contextDestroyed(QObject*)");
-    return index;
-}
 
 } // namespace
 
@@ -64,14 +50,14 @@ void SubcomponentEditorTool::mouseReleaseEvent(QMouseEvent *) { }
 // A double click outside the current context leaves it; the root level is never left.
 void SubcomponentEditorTool::mouseDoubleClickEvent(QMouseEvent *event)
 {
-    if ((event->buttons() & Qt::LeftButton) && !isPointInContext(event->pos())
-        && m_contextStack.size() > 1)
+    if ((event->buttons() & Qt::LeftButton) && m_contextStack.size() > 1
+        && !isPointInContext(event->pos()))
         leaveContext();
 }
 
 void SubcomponentEditorTool::hoverMoveEvent(QMouseEvent *event)
 {
-    if (!isPointInContext(event->pos()) && m_contextStack.size() > 1)
+    if (m_contextStack.size() > 1 && !isPointInContext(event->pos()))
         QDeclarativeViewObserverPrivate::get(observer())->clearHighlights();
 }
 
@@ -104,9 +90,9 @@ void SubcomponentEditorTool::pushContext(QGraphicsObject *object)
     if (!object)
         return;
     // Unique: the root is pushed again on every reset, and one connection is all it needs.
-    QMetaObject::connect(object, destroyedSignal(), this, contextDestroyedSlot(),
-                         Qt::UniqueConnection);
-    watchGeometry(object, true);
+    connect(object, &QObject::destroyed, this, &SubcomponentEditorTool::contextDestroyed,
+            Qt::UniqueConnection);
+    m_geometry.follow(object);
     m_contextStack.append(object);
 
     const QString title = itemTitle(object);
@@ -227,7 +213,7 @@ void SubcomponentEditorTool::animate()
 
 void SubcomponentEditorTool::contextDestroyed(QObject *context)
 {
-    QMetaObject::disconnect(context, destroyedSignal(), this, contextDestroyedSlot());
+    disconnect(context, &QObject::destroyed, this, &SubcomponentEditorTool::contextDestroyed);
     cancelPendingPop();
     while (m_contextStack.size() >= 2) {
         m_contextStack.removeLast();
@@ -258,7 +244,7 @@ QGraphicsObject *SubcomponentEditorTool::popContext()
     m_contextPath.removeLast();
     emit contextPopped();
     if (object)
-        watchGeometry(object, false);
+        m_geometry.unfollow(object);
 
     if (SubcomponentMaskLayerItem *m = mask()) {
         QGraphicsObject *top = topContext();
@@ -289,12 +275,4 @@ void SubcomponentEditorTool::cancelPendingPop()
 {
     if (m_animationStep < 0)
         m_animationTimer->stop();
-}
-
-void SubcomponentEditorTool::watchGeometry(QGraphicsObject *object, bool on)
-{
-    if (on)
-        m_geometry.follow(object);
-    else
-        m_geometry.unfollow(object);
 }

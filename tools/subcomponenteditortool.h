@@ -75,7 +75,6 @@ private Q_SLOTS:
 private:
     QGraphicsObject *popContext();
     void leaveContext();
-    void watchGeometry(QGraphicsObject *object, bool on);
     // A fade-out ends by popping the level it leaves; once that level has gone another way,
     // the pop must not happen, or it would take the next level (down to the root) with it.
     void cancelPendingPop();

@@ -97,26 +97,24 @@ bool ControlSession::connectToObserver()
     connect(m_connection.data(), &QQmlDebugConnection::socketError, this,
             [&](QAbstractSocket::SocketError e) {
                 socketError = e == QAbstractSocket::ConnectionRefusedError
-                        ? QStringLiteral("connection refused (is the program running with "
-                                         "-qmljsdebugger=port:%1?)")
-                                  .arg(m_options.port)
-                        : QStringLiteral("socket error %1").arg(int(e));
+                    ? QStringLiteral("connection refused (is the program running with "
+                                     "-qmljsdebugger=port:%1?)")
+                          .arg(m_options.port)
+                    : QStringLiteral("socket error %1").arg(int(e));
             });
     m_connection->connectToHost(m_options.host, m_options.port);
     const bool ok = spinUntil(
-            [&] {
-                return m_connection->isConnected() || !socketError.isEmpty() || m_disconnected;
-            },
-            m_options.timeoutSeconds);
+        [&] { return m_connection->isConnected() || !socketError.isEmpty() || m_disconnected; },
+        m_options.timeoutSeconds);
     if (!socketError.isEmpty()) {
         failConnection(socketError);
         return false;
     }
     if (!ok || !m_connection->isConnected()) {
-        failConnection(m_disconnected ? QStringLiteral("the server closed the connection "
-                                                       "(is another client connected?)")
-                                      : QStringLiteral("no answer within %1 s")
-                                                .arg(m_options.timeoutSeconds));
+        failConnection(m_disconnected
+                           ? QStringLiteral("the server closed the connection "
+                                            "(is another client connected?)")
+                           : QStringLiteral("no answer within %1 s").arg(m_options.timeoutSeconds));
         return false;
     }
     // The handshake tells which services the program offers.
@@ -124,7 +122,7 @@ bool ControlSession::connectToObserver()
               m_options.timeoutSeconds);
     if (m_observer->state() != QQmlDebugClient::Enabled) {
         failConnection(QStringLiteral("the program does not offer the %1 service")
-                               .arg(QLatin1String(P::serviceName())));
+                           .arg(QLatin1String(P::serviceName())));
         return false;
     }
     // The observer greets a new client with the current tool; let that arrive first.
@@ -143,8 +141,8 @@ void ControlSession::printMessage(const ObserverMessage &message, bool outgoing)
 {
     if (m_options.json) {
         QJsonObject o = message.toJson();
-        o.insert(QStringLiteral("direction"), outgoing ? QStringLiteral("sent")
-                                                       : QStringLiteral("received"));
+        o.insert(QStringLiteral("direction"),
+                 outgoing ? QStringLiteral("sent") : QStringLiteral("received"));
         writeJson(o);
     } else {
         writeLine((outgoing ? QStringLiteral("-> ") : QStringLiteral("<- ")) + message.toText());
@@ -161,8 +159,7 @@ void ControlSession::sync()
     if (m_engine->state() == QQmlDebugClient::Enabled) {
         bool ok = false;
         bool answered = false;
-        auto c = connect(m_engine, &QQmlEngineDebugClient::result, this,
-                         [&] { answered = true; });
+        auto c = connect(m_engine, &QQmlEngineDebugClient::result, this, [&] { answered = true; });
         m_engine->queryAvailableEngines(&ok);
         if (ok)
             spinUntil([&] { return answered || m_disconnected; }, m_options.timeoutSeconds);
@@ -183,13 +180,11 @@ bool ControlSession::fetchTree(QList<TreeNode> *roots)
     auto query = [&](const std::function<qint32(bool *)> &ask) {
         bool ok = false;
         bool answered = false;
-        auto c = connect(m_engine, &QQmlEngineDebugClient::result, this,
-                         [&] { answered = true; });
+        auto c = connect(m_engine, &QQmlEngineDebugClient::result, this, [&] { answered = true; });
         ask(&ok);
         const bool done = ok
-                && spinUntil([&] { return answered || m_disconnected; },
-                             m_options.timeoutSeconds)
-                && answered;
+            && spinUntil([&] { return answered || m_disconnected; }, m_options.timeoutSeconds)
+            && answered;
         disconnect(c);
         return done;
     };
@@ -200,34 +195,34 @@ bool ControlSession::fetchTree(QList<TreeNode> *roots)
 
     QSet<qint32> seen;
     std::function<TreeNode(const QQmlEngineDebugObjectReference &)> toNode =
-            [&](const QQmlEngineDebugObjectReference &o) {
-                TreeNode n;
-                n.id = o.debugId;
-                n.type = o.className;
-                n.qmlId = o.idString;
-                n.objectName = o.name;
-                seen.insert(o.debugId);
-                for (const QQmlEngineDebugObjectReference &c : o.children)
-                    n.children << toNode(c);
-                return n;
-            };
+        [&](const QQmlEngineDebugObjectReference &o) {
+            TreeNode n;
+            n.id = o.debugId;
+            n.type = o.className;
+            n.qmlId = o.idString;
+            n.objectName = o.name;
+            seen.insert(o.debugId);
+            for (const QQmlEngineDebugObjectReference &c : o.children)
+                n.children << toNode(c);
+            return n;
+        };
     // Objects are listed per context; each object's query brings its whole subtree, so an
     // object already met inside another's subtree is not listed again.
     std::function<bool(const QQmlEngineDebugContextReference &)> walk =
-            [&](const QQmlEngineDebugContextReference &context) {
-                for (const QQmlEngineDebugObjectReference &o : context.objects) {
-                    if (seen.contains(o.debugId))
-                        continue;
-                    if (!query([&](bool *ok) { return m_engine->queryObjectRecursive(o, ok); }))
-                        return false;
-                    *roots << toNode(m_engine->object());
-                }
-                for (const QQmlEngineDebugContextReference &child : context.contexts) {
-                    if (!walk(child))
-                        return false;
-                }
-                return true;
-            };
+        [&](const QQmlEngineDebugContextReference &context) {
+            for (const QQmlEngineDebugObjectReference &o : context.objects) {
+                if (seen.contains(o.debugId))
+                    continue;
+                if (!query([&](bool *ok) { return m_engine->queryObjectRecursive(o, ok); }))
+                    return false;
+                *roots << toNode(m_engine->object());
+            }
+            for (const QQmlEngineDebugContextReference &child : context.contexts) {
+                if (!walk(child))
+                    return false;
+            }
+            return true;
+        };
     for (const QQmlEngineDebugEngineReference &engine : engines) {
         if (!query([&](bool *ok) { return m_engine->queryRootContexts(engine, ok); }))
             return false;
@@ -245,7 +240,6 @@ bool ControlSession::fetchTree(QList<TreeNode> *roots)
         }
     };
     index(*roots);
-    m_tree = *roots;
     m_treeValid = true;
     return true;
 }
@@ -264,9 +258,10 @@ bool ControlSession::resolveId(const ClientCommand &command, const QString &word
     if (word.startsWith(QLatin1Char('@'))) {
         const QString name = word.mid(1);
         if (!canCheck) {
-            fail(command, QStringLiteral("%1: QML ids need the engine debugger (QmlDebugger "
-                                         "service), which the program does not offer")
-                                  .arg(word));
+            fail(command,
+                 QStringLiteral("%1: QML ids need the engine debugger (QmlDebugger "
+                                "service), which the program does not offer")
+                     .arg(word));
             return false;
         }
         if (!m_idsByName.contains(name)) {
@@ -300,12 +295,11 @@ bool ControlSession::sendCommand(const ClientCommand &command)
         message = ObserverMessage::withFlag(P::ShowAppOnTop, onOff());
     } else if (n == QLatin1String("tool")) {
         const QString t = a.value(0);
-        message = ObserverMessage::changeTool(t == QLatin1String("select") ? P::SelectTool
-                                                      : t == QLatin1String("marquee")
-                                                      ? P::SelectMarqueeTool
-                                                      : t == QLatin1String("zoom")
-                                                      ? P::ZoomTool
-                                                      : P::ColorPickerTool);
+        message =
+            ObserverMessage::changeTool(t == QLatin1String("select")        ? P::SelectTool
+                                            : t == QLatin1String("marquee") ? P::SelectMarqueeTool
+                                            : t == QLatin1String("zoom")    ? P::ZoomTool
+                                                                            : P::ColorPickerTool);
     } else if (n == QLatin1String("select")) {
         QVector<qint32> ids;
         for (const QString &w : a) {
@@ -363,15 +357,15 @@ bool ControlSession::sendCommand(const ClientCommand &command)
                 return false;
             }
             std::function<void(const QList<TreeNode> &)> collect =
-                    [&](const QList<TreeNode> &nodes) {
-                        for (const TreeNode &node : nodes) {
-                            if (!node.qmlId.isEmpty()) {
-                                ids << node.id;
-                                names << node.qmlId;
-                            }
-                            collect(node.children);
+                [&](const QList<TreeNode> &nodes) {
+                    for (const TreeNode &node : nodes) {
+                        if (!node.qmlId.isEmpty()) {
+                            ids << node.id;
+                            names << node.qmlId;
                         }
-                    };
+                        collect(node.children);
+                    }
+                };
             collect(roots);
         }
         for (const QString &pair : a) {
@@ -395,7 +389,7 @@ void ControlSession::printTree(const QList<TreeNode> &nodes, int depth)
 {
     for (const TreeNode &n : nodes) {
         QString line = QString(depth * 2, QLatin1Char(' ')) + QString::number(n.id)
-                + QLatin1Char(' ') + n.type;
+            + QLatin1Char(' ') + n.type;
         if (!n.qmlId.isEmpty())
             line += QStringLiteral(" id=") + n.qmlId;
         if (!n.objectName.isEmpty())
@@ -415,25 +409,26 @@ int ControlSession::runOne(const ClientCommand &command)
     case ClientCommand::Tree: {
         QList<TreeNode> roots;
         if (!fetchTree(&roots)) {
-            fail(command, QStringLiteral("could not read the object tree (the program must "
-                                         "offer the QmlDebugger service)"));
+            fail(command,
+                 QStringLiteral("could not read the object tree (the program must "
+                                "offer the QmlDebugger service)"));
             return ConnectionFailed;
         }
         if (m_options.json) {
             std::function<QJsonArray(const QList<TreeNode> &)> toJson =
-                    [&](const QList<TreeNode> &nodes) {
-                        QJsonArray a;
-                        for (const TreeNode &n : nodes) {
-                            QJsonObject o{{QStringLiteral("id"), n.id},
-                                          {QStringLiteral("type"), n.type},
-                                          {QStringLiteral("qmlId"), n.qmlId},
-                                          {QStringLiteral("objectName"), n.objectName}};
-                            o.insert(QStringLiteral("children"), toJson(n.children));
-                            a.append(o);
-                        }
-                        return a;
-                    };
-            writeJson(QJsonObject{{QStringLiteral("tree"), toJson(roots)}});
+                [&](const QList<TreeNode> &nodes) {
+                    QJsonArray a;
+                    for (const TreeNode &n : nodes) {
+                        QJsonObject o {{QStringLiteral("id"), n.id},
+                                       {QStringLiteral("type"), n.type},
+                                       {QStringLiteral("qmlId"), n.qmlId},
+                                       {QStringLiteral("objectName"), n.objectName}};
+                        o.insert(QStringLiteral("children"), toJson(n.children));
+                        a.append(o);
+                    }
+                    return a;
+                };
+            writeJson(QJsonObject {{QStringLiteral("tree"), toJson(roots)}});
         } else {
             printTree(roots, 0);
         }
@@ -441,32 +436,32 @@ int ControlSession::runOne(const ClientCommand &command)
     }
     case ClientCommand::Echo:
         if (m_options.json)
-            writeJson(QJsonObject{{QStringLiteral("echo"), command.args.join(QLatin1Char(' '))}});
+            writeJson(QJsonObject {{QStringLiteral("echo"), command.args.join(QLatin1Char(' '))}});
         else
             writeLine(command.args.join(QLatin1Char(' ')));
         break;
     case ClientCommand::Watch:
-        spinUntil([&] { return m_disconnected; },
-                  command.seconds < 0 ? 1e9 : command.seconds);
+        spinUntil([&] { return m_disconnected; }, command.seconds < 0 ? 1e9 : command.seconds);
         break;
     case ClientCommand::Wait: {
         const double seconds = command.seconds < 0 ? m_options.timeoutSeconds : command.seconds;
         int found = -1;
         spinUntil(
-                [&] {
-                    for (int i = m_waitFrom; i < m_received.size(); ++i) {
-                        if (m_received.at(i).kind == command.waitKind) {
-                            found = i;
-                            return true;
-                        }
+            [&] {
+                for (int i = m_waitFrom; i < m_received.size(); ++i) {
+                    if (m_received.at(i).kind == command.waitKind) {
+                        found = i;
+                        return true;
                     }
-                    return m_disconnected;
-                },
-                seconds);
+                }
+                return m_disconnected;
+            },
+            seconds);
         if (found < 0) {
-            fail(command, QStringLiteral("no %1 message within %2 s")
-                                  .arg(command.args.value(0))
-                                  .arg(seconds));
+            fail(command,
+                 QStringLiteral("no %1 message within %2 s")
+                     .arg(command.args.value(0))
+                     .arg(seconds));
             return TimedOut;
         }
         m_waitFrom = found + 1;

@@ -71,7 +71,6 @@ private:
     int m_waitFrom = 0; // received messages before this index are no longer waited for
     bool m_disconnected = false;
     bool m_treeValid = false;
-    QList<TreeNode> m_tree;
     QHash<QString, qint32> m_idsByName;
     QSet<qint32> m_knownIds;
     QByteArray m_input;

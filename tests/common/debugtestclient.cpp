@@ -2,8 +2,6 @@
 
 #include <QtCore/qdeadlinetimer.h>
 #include <QtGui/qcolor.h>
-#include <QtNetwork/qhostaddress.h>
-#include <QtNetwork/qtcpserver.h>
 #include <QtTest/qsignalspy.h>
 #include <QtTest/qtest.h>
 
@@ -53,12 +51,4 @@ bool DebugTestConnection::connectTo(quint16 port, int timeout)
 void DebugTestConnection::close()
 {
     m_connection->close();
-}
-
-quint16 freeLoopbackPort()
-{
-    QTcpServer probe;
-    if (!probe.listen(QHostAddress::LocalHost, 0))
-        return 0;
-    return probe.serverPort();
 }

@@ -1,6 +1,8 @@
 #ifndef DEBUGTESTCLIENT_H
 #define DEBUGTESTCLIENT_H
 
+#include "../listeningports.h" // freeLoopbackPort()
+
 #include <QtCore/qbytearray.h>
 #include <QtCore/qlist.h>
 #include <QtCore/qscopedpointer.h>
@@ -43,8 +45,5 @@ private:
     QScopedPointer<QQmlDebugConnection> m_connection;
     DebugTestClient *m_client; // a child of the connection
 };
-
-// A port on the loopback interface that nobody listens on at the moment.
-quint16 freeLoopbackPort();
 
 #endif // DEBUGTESTCLIENT_H
