@@ -654,6 +654,9 @@ void tst_LiveSelectionTool::toolSwitchClearsAndRestores()
     scene.d->_q_changeToZoomTool();
     QCOMPARE(scene.tool()->frames().count(), 0);
     QCOMPARE(scene.view.cursor().shape(), Qt::ArrowCursor);
+    // Nor do the frames come back when a selected item moves meanwhile.
+    scene.item("a")->setX(scene.item("a")->x() + 5);
+    QCOMPARE(scene.tool()->frames().count(), 0);
     // While another tool is current the selection tool hears nothing of selection changes.
     scene.select(names({"b"}));
     QCOMPARE(scene.tool()->frames().count(), 0);

@@ -180,6 +180,10 @@ void LiveSelectionTool::clear()
     marqueeSelector.clear();
     clickSelector.clear();
     selectionFrames.clear();
+    // While another tool is current no frame may come back when a selected item moves; the
+    // selection is followed again when this tool is current again (refreshSelection).
+    geometry.followOnly({});
+    watchedObjects.clear();
 }
 
 void LiveSelectionTool::selectedItemsChanged(const QList<QGraphicsItem *> &items)
