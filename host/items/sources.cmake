@@ -1,45 +1,5 @@
-# Sources of the host's items/ folder.
-target_sources(declarativehost PRIVATE
-    items/qdeclarativeabstractanimation.cpp
-    items/qdeclarativeabstractanimation.h
-    items/qdeclarativeanimationgroup.cpp
-    items/qdeclarativeanimationgroup.h
-    items/qdeclarativecoloranimation.cpp
-    items/qdeclarativecoloranimation.h
-    items/qdeclarativecolorprovider.cpp
-    items/qdeclarativecolorprovider_p.h
-    items/qdeclarativecolorvaluetype.cpp
-    items/qdeclarativecolorvaluetype_p.h
-    items/qdeclarativefontvaluetype.cpp
-    items/qdeclarativefontvaluetype_p.h
-    items/qdeclarativeimage.cpp
-    items/qdeclarativeimage.h
-    items/qdeclarativeitem.cpp
-    items/qdeclarativeitem.h
-    items/qdeclarativeitem_p.h
-    items/qdeclarativeitemtypes.cpp
-    items/qdeclarativeitemtypes.h
-    items/qdeclarativemousearea.cpp
-    items/qdeclarativemousearea.h
-    items/qdeclarativemouseevent.cpp
-    items/qdeclarativemouseevent.h
-    items/qdeclarativenumberanimation.cpp
-    items/qdeclarativenumberanimation.h
-    items/qdeclarativeparallelanimation.cpp
-    items/qdeclarativeparallelanimation.h
-    items/qdeclarativepauseanimation.cpp
-    items/qdeclarativepauseanimation.h
-    items/qdeclarativepen.cpp
-    items/qdeclarativepen.h
-    items/qdeclarativepropertyanimation.cpp
-    items/qdeclarativepropertyanimation.h
-    items/qdeclarativepropertyanimator.cpp
-    items/qdeclarativepropertyanimator_p.h
-    items/qdeclarativerectangle.cpp
-    items/qdeclarativerectangle.h
-    items/qdeclarativesequentialanimation.cpp
-    items/qdeclarativesequentialanimation.h
-    items/qdeclarativetext.cpp
-    items/qdeclarativetext.h
-    items/qdeclarativevaluetypeprovider.cpp
-    items/qdeclarativevaluetypeprovider_p.h)
+# The host's Qt Quick 1.1 items, one folder an element family, each listing its own sources.
+set(DECLARATIVEHOST_ITEM_FAMILIES core graphics text input animation)
+foreach(_family ${DECLARATIVEHOST_ITEM_FAMILIES})
+    include(items/${_family}/sources.cmake)
+endforeach()

@@ -1,25 +1,21 @@
 #include "qdeclarativeitemtypes.h"
-#include "qdeclarativecoloranimation.h"
+#include "qdeclarativeanimationgroup.h"
+#include "qdeclarativeanimationtypes_p.h"
 #include "qdeclarativecolorprovider_p.h"
-#include "qdeclarativeimage.h"
+#include "qdeclarativegraphicstypes_p.h"
+#include "qdeclarativeinputtypes_p.h"
 #include "qdeclarativeitem.h"
-#include "qdeclarativemousearea.h"
 #include "qdeclarativemouseevent.h"
-#include "qdeclarativenumberanimation.h"
-#include "qdeclarativeparallelanimation.h"
-#include "qdeclarativepauseanimation.h"
 #include "qdeclarativepen.h"
-#include "qdeclarativerectangle.h"
-#include "qdeclarativesequentialanimation.h"
-#include "qdeclarativetext.h"
+#include "qdeclarativetexttypes_p.h"
 #include "qdeclarativevaluetypeprovider_p.h"
 
 #include <QtQml/qqml.h>
 #include <QtQml/qqmlcomponent.h>
-#include <private/qqmlcomponentattached_p.h>
-#include <private/qgraphicsitem_p.h>
-#include <private/qqmltimer_p.h>
 #include <QtWidgets/qgraphicseffect.h>
+#include <private/qgraphicsitem_p.h>
+#include <private/qqmlcomponentattached_p.h>
+#include <private/qqmltimer_p.h>
 
 namespace {
 
@@ -39,29 +35,20 @@ QQmlPrivate::AutoParentResult parentItem(QObject *object, QObject *parent)
     return QQmlPrivate::Parented;
 }
 
-template<int Minor> void registerVersion()
+void registerVersion(int minor)
 {
     const char *uri = ModuleName;
-    qmlRegisterType<QDeclarativeItem>(uri, 1, Minor, "Item");
-    qmlRegisterType<QDeclarativeRectangle>(uri, 1, Minor, "Rectangle");
-    qmlRegisterType<QDeclarativeText>(uri, 1, Minor, "Text");
-    qmlRegisterType<QDeclarativeImage>(uri, 1, Minor, "Image");
-    qmlRegisterType<QDeclarativeMouseArea>(uri, 1, Minor, "MouseArea");
+    qmlRegisterType<QDeclarativeItem>(uri, 1, minor, "Item");
     // QtQml's own Component, QtObject and Timer live in another module; a file that imports
     // only us must still find them.
-    qmlRegisterType<QQmlComponent>(uri, 1, Minor, "Component");
-    qmlRegisterType<QObject>(uri, 1, Minor, "QtObject");
-    qmlRegisterType<QQmlTimer>(uri, 1, Minor, "Timer");
+    qmlRegisterType<QQmlComponent>(uri, 1, minor, "Component");
+    qmlRegisterType<QObject>(uri, 1, minor, "QtObject");
+    qmlRegisterType<QQmlTimer>(uri, 1, minor, "Timer");
 
-    const QString abstractType = QDeclarativeItemTypes::tr("Animation is an abstract type");
-    qmlRegisterUncreatableType<QDeclarativeAbstractAnimation>(uri, 1, Minor, "Animation",
-                                                              abstractType);
-    qmlRegisterType<QDeclarativePropertyAnimation>(uri, 1, Minor, "PropertyAnimation");
-    qmlRegisterType<QDeclarativeNumberAnimation>(uri, 1, Minor, "NumberAnimation");
-    qmlRegisterType<QDeclarativeColorAnimation>(uri, 1, Minor, "ColorAnimation");
-    qmlRegisterType<QDeclarativePauseAnimation>(uri, 1, Minor, "PauseAnimation");
-    qmlRegisterType<QDeclarativeSequentialAnimation>(uri, 1, Minor, "SequentialAnimation");
-    qmlRegisterType<QDeclarativeParallelAnimation>(uri, 1, Minor, "ParallelAnimation");
+    QDeclarativeGraphicsTypes::registerTypes(uri, minor);
+    QDeclarativeTextTypes::registerTypes(uri, minor);
+    QDeclarativeInputTypes::registerTypes(uri, minor);
+    QDeclarativeAnimationTypes::registerTypes(uri, minor);
 }
 
 } // namespace
@@ -91,11 +78,11 @@ void QDeclarativeItemTypes::registerTypes()
     // engine debugger reads every property of every object and would complain about each item.
     qRegisterMetaType<QGraphicsEffect *>("QGraphicsEffect*");
     qRegisterMetaType<QDeclarativeListProperty<QGraphicsObject>>(
-            "QDeclarativeListProperty<QGraphicsObject>");
+        "QDeclarativeListProperty<QGraphicsObject>");
 
     QQmlPrivate::RegisterAutoParent autoParent = {0, &parentItem};
     QQmlPrivate::qmlregister(QQmlPrivate::AutoParentRegistration, &autoParent);
 
-    registerVersion<0>();
-    registerVersion<1>();
+    registerVersion(0);
+    registerVersion(1);
 }
