@@ -12,3 +12,8 @@ add_test(NAME install_tree
          COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/check_install.sh ${CMAKE_BINARY_DIR}
                  ${CMAKE_SOURCE_DIR})
 set_tests_properties(install_tree PROPERTIES TIMEOUT 120 LABELS install)
+
+# Every scene under examples/, found when the suite runs, loads in qmlhost without a warning.
+observer_add_test(tst_examples SOURCES tst_examples.cpp)
+target_compile_definitions(tst_examples PRIVATE OBSERVER_EXAMPLES_DIR="${CMAKE_SOURCE_DIR}/examples")
+add_dependencies(tst_examples qmlhost)
