@@ -1,4 +1,5 @@
 #include "qdeclarativeitem.h"
+#include "qdeclarativeanchors.h"
 #include "qdeclarativeitem_p.h"
 
 void QDeclarativeItemPrivate::setGeometry(qreal newWidth, qreal newHeight)
@@ -78,6 +79,9 @@ QDeclarativeItem::QDeclarativeItem(QDeclarativeItem *parent)
 
 QDeclarativeItem::~QDeclarativeItem()
 {
+    // The anchors stop following anything before the rest of the item goes.
+    delete d->anchors;
+    d->anchors = nullptr;
     // Child items go here, while this item is still whole. Left to QGraphicsItem's destructor,
     // they would go when only its base part is left, and whoever follows them as they go (a
     // selection or a highlight that also holds this item) would ask this item for its geometry:
@@ -217,6 +221,69 @@ QQmlListProperty<QObject> QDeclarativeItem::data()
                                      QDeclarativeItemPrivate::data_at, nullptr);
 }
 
+QDeclarativeAnchors *QDeclarativeItem::anchors() const
+{
+    // Not a QObject child: `data` and `resources` list only what the QML file declared.
+    if (!d->anchors)
+        d->anchors = new QDeclarativeAnchors(const_cast<QDeclarativeItem *>(this));
+    return d->anchors;
+}
+
+QDeclarativeAnchorLine QDeclarativeItem::left() const
+{
+    return QDeclarativeAnchorLine(const_cast<QDeclarativeItem *>(this),
+                                  QDeclarativeAnchorLine::Left);
+}
+
+QDeclarativeAnchorLine QDeclarativeItem::right() const
+{
+    return QDeclarativeAnchorLine(const_cast<QDeclarativeItem *>(this),
+                                  QDeclarativeAnchorLine::Right);
+}
+
+QDeclarativeAnchorLine QDeclarativeItem::horizontalCenter() const
+{
+    return QDeclarativeAnchorLine(const_cast<QDeclarativeItem *>(this),
+                                  QDeclarativeAnchorLine::HCenter);
+}
+
+QDeclarativeAnchorLine QDeclarativeItem::top() const
+{
+    return QDeclarativeAnchorLine(const_cast<QDeclarativeItem *>(this),
+                                  QDeclarativeAnchorLine::Top);
+}
+
+QDeclarativeAnchorLine QDeclarativeItem::bottom() const
+{
+    return QDeclarativeAnchorLine(const_cast<QDeclarativeItem *>(this),
+                                  QDeclarativeAnchorLine::Bottom);
+}
+
+QDeclarativeAnchorLine QDeclarativeItem::verticalCenter() const
+{
+    return QDeclarativeAnchorLine(const_cast<QDeclarativeItem *>(this),
+                                  QDeclarativeAnchorLine::VCenter);
+}
+
+QDeclarativeAnchorLine QDeclarativeItem::baseline() const
+{
+    return QDeclarativeAnchorLine(const_cast<QDeclarativeItem *>(this),
+                                  QDeclarativeAnchorLine::Baseline);
+}
+
+qreal QDeclarativeItem::baselineOffset() const
+{
+    return d->baselineOffset;
+}
+
+void QDeclarativeItem::setBaselineOffset(qreal offset)
+{
+    if (qFuzzyCompare(d->baselineOffset + 1, offset + 1))
+        return;
+    d->baselineOffset = offset;
+    Q_EMIT baselineOffsetChanged(offset);
+}
+
 bool QDeclarativeItem::isComponentComplete() const
 {
     return d->componentComplete;
@@ -237,6 +304,9 @@ void QDeclarativeItem::classBegin()
 void QDeclarativeItem::componentComplete()
 {
     d->componentComplete = true;
+    // Anchors set while QML built the item wait for it, and for the items they name, to exist.
+    if (d->anchors)
+        d->anchors->apply();
 }
 
 void QDeclarativeItem::geometryChanged(const QRectF &, const QRectF &) { }

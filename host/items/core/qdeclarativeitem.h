@@ -2,12 +2,14 @@
 #define QDECLARATIVEITEM_H
 
 #include "declarativehost_global.h"
+#include "qdeclarativeanchorline.h"
 
 #include <QtCore/qscopedpointer.h>
 #include <QtQml/qqmllist.h>
 #include <QtQml/qqmlparserstatus.h>
 #include <QtWidgets/qgraphicsitem.h>
 
+class QDeclarativeAnchors;
 class QDeclarativeItemPrivate;
 
 // The base of every visual QML item: a graphics object with a size.
@@ -30,6 +32,16 @@ class DECLARATIVEHOST_EXPORT QDeclarativeItem : public QGraphicsObject, public Q
     Q_PROPERTY(TransformOrigin transformOrigin READ transformOrigin WRITE setTransformOrigin NOTIFY
                    transformOriginChanged)
     Q_PROPERTY(QQmlListProperty<QObject> data READ data DESIGNABLE false)
+    Q_PROPERTY(QDeclarativeAnchors *anchors READ anchors DESIGNABLE false CONSTANT FINAL)
+    Q_PROPERTY(QDeclarativeAnchorLine left READ left CONSTANT FINAL)
+    Q_PROPERTY(QDeclarativeAnchorLine right READ right CONSTANT FINAL)
+    Q_PROPERTY(QDeclarativeAnchorLine horizontalCenter READ horizontalCenter CONSTANT FINAL)
+    Q_PROPERTY(QDeclarativeAnchorLine top READ top CONSTANT FINAL)
+    Q_PROPERTY(QDeclarativeAnchorLine bottom READ bottom CONSTANT FINAL)
+    Q_PROPERTY(QDeclarativeAnchorLine verticalCenter READ verticalCenter CONSTANT FINAL)
+    Q_PROPERTY(QDeclarativeAnchorLine baseline READ baseline CONSTANT FINAL)
+    Q_PROPERTY(qreal baselineOffset READ baselineOffset WRITE setBaselineOffset NOTIFY
+                   baselineOffsetChanged)
     Q_CLASSINFO("DefaultProperty", "data")
 public:
     // The fixed point of `rotation` and `scale`.
@@ -76,6 +88,20 @@ public:
 
     QQmlListProperty<QObject> data();
 
+    // The item's `anchors` group, made on first use.
+    QDeclarativeAnchors *anchors() const;
+    // The item's own lines, for other items' anchors.
+    QDeclarativeAnchorLine left() const;
+    QDeclarativeAnchorLine right() const;
+    QDeclarativeAnchorLine horizontalCenter() const;
+    QDeclarativeAnchorLine top() const;
+    QDeclarativeAnchorLine bottom() const;
+    QDeclarativeAnchorLine verticalCenter() const;
+    QDeclarativeAnchorLine baseline() const;
+    // The distance from the item's top to the baseline of its text (0 for items without text).
+    qreal baselineOffset() const;
+    void setBaselineOffset(qreal offset);
+
     // False while QML is still setting the item's properties (between classBegin() and
     // componentComplete()); true for items made in C++.
     bool isComponentComplete() const;
@@ -90,6 +116,7 @@ Q_SIGNALS:
     void clipChanged(bool clip);
     void smoothChanged(bool smooth);
     void transformOriginChanged(QDeclarativeItem::TransformOrigin origin);
+    void baselineOffsetChanged(qreal offset);
 
 protected:
     void classBegin() override;

@@ -3,6 +3,8 @@
 
 #include "qdeclarativeitem.h"
 
+class QDeclarativeAnchors;
+
 class QDeclarativeItemPrivate
 {
 public:
@@ -22,6 +24,8 @@ public:
     qreal height = 0;
     qreal implicitWidth = 0;
     qreal implicitHeight = 0;
+    qreal baselineOffset = 0;
+    mutable QDeclarativeAnchors *anchors = nullptr;
     bool widthValid = false;
     bool heightValid = false;
     QDeclarativeItem::TransformOrigin transformOrigin = QDeclarativeItem::Center;

@@ -5,6 +5,7 @@
 #include "qdeclarativegraphicstypes_p.h"
 #include "qdeclarativeinputtypes_p.h"
 #include "qdeclarativeitem.h"
+#include "qdeclarativelayouttypes_p.h"
 #include "qdeclarativemouseevent.h"
 #include "qdeclarativepen.h"
 #include "qdeclarativetexttypes_p.h"
@@ -49,6 +50,7 @@ void registerVersion(int minor)
     QDeclarativeTextTypes::registerTypes(uri, minor);
     QDeclarativeInputTypes::registerTypes(uri, minor);
     QDeclarativeAnimationTypes::registerTypes(uri, minor);
+    QDeclarativeLayoutTypes::registerTypes(uri, minor);
 }
 
 } // namespace

@@ -82,6 +82,7 @@ void QDeclarativeText::updateLayout()
     }
     setImplicitWidth(size.width());
     setImplicitHeight(size.height());
+    setBaselineOffset(metrics.ascent());
 }
 
 QRectF QDeclarativeText::boundingRect() const

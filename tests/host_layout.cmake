@@ -1,0 +1,2 @@
+# Suites: host_layout (anchors, positioners and the item properties that layout depends on)
+observer_add_test(tst_declarativeanchors SOURCES tst_declarativeanchors.cpp qmlsnippet.h)

@@ -1,0 +1,65 @@
+#ifndef QMLSNIPPET_H
+#define QMLSNIPPET_H
+
+#include "qdeclarativeengine.h"
+#include "qdeclarativeitem.h"
+#include "qdeclarativeitemtypes.h"
+
+#include <QtCore/qscopedpointer.h>
+#include <QtQml/qqmlcomponent.h>
+#include <QtQml/qqmlcontext.h>
+#include <QtQml/qqmlexpression.h>
+#include <QtTest/qtest.h>
+
+// A small QML scene made from text, with the warnings its engine gives collected as
+// "url:line:column: message" instead of printed.
+class QmlSnippet
+{
+public:
+    QmlSnippet()
+    {
+        QDeclarativeItemTypes::registerTypes();
+        m_engine.setOutputWarningsToStandardError(false);
+        QObject::connect(&m_engine, &QQmlEngine::warnings, &m_engine,
+                         [this](const QList<QQmlError> &errors) {
+                             for (const QQmlError &error : errors)
+                                 warnings.append(error.toString());
+                         });
+    }
+
+    // Builds `qml` as if it were the file `name`; null (with the errors in `warnings`) if it
+    // does not load.
+    QDeclarativeItem *create(const QByteArray &qml, const QString &name = QStringLiteral("snippet"))
+    {
+        QQmlComponent component(&m_engine);
+        component.setData(qml, url(name));
+        m_root.reset(component.create());
+        const QList<QQmlError> errors = component.errors();
+        for (const QQmlError &error : errors)
+            warnings.append(error.toString());
+        return qobject_cast<QDeclarativeItem *>(m_root.data());
+    }
+
+    static QUrl url(const QString &name)
+    {
+        return QUrl(QStringLiteral("file:///snippets/") + name + QStringLiteral(".qml"));
+    }
+
+    // The object with QML id `id` in the scene.
+    template<typename T = QDeclarativeItem> T *object(const QString &id) const
+    {
+        QQmlContext *context = QQmlEngine::contextForObject(m_root.data());
+        return context ? qvariant_cast<T *>(context->contextProperty(id)) : nullptr;
+    }
+
+    QDeclarativeEngine *engine() { return &m_engine; }
+    QObject *root() const { return m_root.data(); }
+
+    QStringList warnings;
+
+private:
+    QDeclarativeEngine m_engine;
+    QScopedPointer<QObject> m_root;
+};
+
+#endif // QMLSNIPPET_H
