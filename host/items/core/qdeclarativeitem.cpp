@@ -1,6 +1,10 @@
 #include "qdeclarativeitem.h"
 #include "qdeclarativeanchors.h"
+#include "qdeclarativefocuschain_p.h"
 #include "qdeclarativeitem_p.h"
+#include "qdeclarativeitemkeyfilter_p.h"
+
+#include <QtGui/qevent.h>
 
 void QDeclarativeItemPrivate::setGeometry(qreal newWidth, qreal newHeight)
 {
@@ -310,3 +314,121 @@ void QDeclarativeItem::componentComplete()
 }
 
 void QDeclarativeItem::geometryChanged(const QRectF &, const QRectF &) { }
+
+bool QDeclarativeItem::hasFocus() const
+{
+    return d->focusData.focus;
+}
+
+void QDeclarativeItem::setFocus(bool focus)
+{
+    QDeclarativeFocusChain::setFocus(this, focus);
+}
+
+bool QDeclarativeItem::hasActiveFocus() const
+{
+    return d->focusData.activeFocus;
+}
+
+void QDeclarativeItem::forceActiveFocus()
+{
+    QDeclarativeFocusChain::forceActiveFocus(this);
+}
+
+bool QDeclarativeItem::isFocusScope() const
+{
+    return d->focusData.focusScope;
+}
+
+void QDeclarativeItem::setFocusScope()
+{
+    QDeclarativeFocusChain::setFocusScope(this);
+}
+
+QVariant QDeclarativeItem::itemChange(GraphicsItemChange change, const QVariant &value)
+{
+    switch (change) {
+    case ItemParentChange:
+        QDeclarativeFocusChain::parentAboutToChange(this);
+        break;
+    case ItemParentHasChanged:
+        QDeclarativeFocusChain::parentChanged(this);
+        break;
+    case ItemSceneHasChanged:
+        QDeclarativeFocusChain::sceneChanged(this);
+        break;
+    default:
+        break;
+    }
+    return QGraphicsObject::itemChange(change, value);
+}
+
+bool QDeclarativeItem::sceneEvent(QEvent *event)
+{
+    // QGraphicsItem would take Tab and Backtab for the scene's own focus chain; in QML they are
+    // keys like any other (KeyNavigation, Keys.onTabPressed).
+    if (event->type() == QEvent::KeyPress) {
+        keyPressEvent(static_cast<QKeyEvent *>(event));
+        return true;
+    }
+    return QGraphicsObject::sceneEvent(event);
+}
+
+void QDeclarativeItem::keyPressEvent(QKeyEvent *event)
+{
+    keyPressPreHandler(event);
+    if (!event->isAccepted())
+        keyPressPostHandler(event);
+}
+
+void QDeclarativeItem::keyReleaseEvent(QKeyEvent *event)
+{
+    keyReleasePreHandler(event);
+    if (!event->isAccepted())
+        keyReleasePostHandler(event);
+}
+
+void QDeclarativeItem::keyPressPreHandler(QKeyEvent *event)
+{
+    event->ignore();
+    // A copy: a handler may make or destroy filters.
+    const QList<QDeclarativeItemKeyFilter *> filters = d->focusData.keyFilters;
+    for (QDeclarativeItemKeyFilter *filter : filters) {
+        filter->keyPressed(event, false);
+        if (event->isAccepted())
+            return;
+    }
+}
+
+void QDeclarativeItem::keyPressPostHandler(QKeyEvent *event)
+{
+    event->ignore();
+    const QList<QDeclarativeItemKeyFilter *> filters = d->focusData.keyFilters;
+    for (QDeclarativeItemKeyFilter *filter : filters) {
+        filter->keyPressed(event, true);
+        if (event->isAccepted())
+            return;
+    }
+}
+
+void QDeclarativeItem::keyReleasePreHandler(QKeyEvent *event)
+{
+    event->ignore();
+    const QList<QDeclarativeItemKeyFilter *> filters = d->focusData.keyFilters;
+    for (QDeclarativeItemKeyFilter *filter : filters) {
+        filter->keyReleased(event, false);
+        if (event->isAccepted())
+            return;
+    }
+}
+
+void QDeclarativeItem::keyReleasePostHandler(QKeyEvent *event)
+{
+    event->ignore();
+    const QList<QDeclarativeItemKeyFilter *> filters = d->focusData.keyFilters;
+    for (QDeclarativeItemKeyFilter *filter : filters) {
+        filter->keyReleased(event, true);
+        if (event->isAccepted())
+            return;
+    }
+}

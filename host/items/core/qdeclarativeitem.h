@@ -31,6 +31,8 @@ class DECLARATIVEHOST_EXPORT QDeclarativeItem : public QGraphicsObject, public Q
     Q_PROPERTY(bool smooth READ smooth WRITE setSmooth NOTIFY smoothChanged)
     Q_PROPERTY(TransformOrigin transformOrigin READ transformOrigin WRITE setTransformOrigin NOTIFY
                    transformOriginChanged)
+    Q_PROPERTY(bool focus READ hasFocus WRITE setFocus NOTIFY focusChanged FINAL)
+    Q_PROPERTY(bool activeFocus READ hasActiveFocus NOTIFY activeFocusChanged FINAL)
     Q_PROPERTY(QQmlListProperty<QObject> data READ data DESIGNABLE false)
     Q_PROPERTY(QDeclarativeAnchors *anchors READ anchors DESIGNABLE false CONSTANT FINAL)
     Q_PROPERTY(QDeclarativeAnchorLine left READ left CONSTANT FINAL)
@@ -101,6 +103,15 @@ public:
     // The distance from the item's top to the baseline of its text (0 for items without text).
     qreal baselineOffset() const;
     void setBaselineOffset(qreal offset);
+    // Qt Quick's focus, kept apart from the graphics scene's (see QDeclarativeFocusChain): `focus`
+    // says the item is the focused one of its focus scope, `activeFocus` that it is on the way
+    // the keys take. These hide QGraphicsItem's hasFocus() and setFocus() on purpose.
+    bool hasFocus() const;
+    void setFocus(bool focus);
+    bool hasActiveFocus() const;
+    // Gives the item focus in its scope and every enclosing scope, so that it has active focus.
+    Q_INVOKABLE void forceActiveFocus();
+    bool isFocusScope() const;
 
     // False while QML is still setting the item's properties (between classBegin() and
     // componentComplete()); true for items made in C++.
@@ -117,6 +128,8 @@ Q_SIGNALS:
     void smoothChanged(bool smooth);
     void transformOriginChanged(QDeclarativeItem::TransformOrigin origin);
     void baselineOffsetChanged(qreal offset);
+    void focusChanged(bool focus);
+    void activeFocusChanged(bool activeFocus);
 
 protected:
     void classBegin() override;
@@ -124,9 +137,24 @@ protected:
     // Called after the item's size changed, before the change signals go out.
     virtual void geometryChanged(const QRectF &newGeometry, const QRectF &oldGeometry);
 
+    // Makes the item a focus scope (FocusScope); only before it has children.
+    void setFocusScope();
+    QVariant itemChange(GraphicsItemChange change, const QVariant &value) override;
+    bool sceneEvent(QEvent *event) override;
+    // Keys run through the filters that go before the item (Keys, KeyNavigation), the item's
+    // own handling and then the filters that go after it. An item that handles keys itself
+    // calls the pre handler first and, when it did not take the key, the post handler.
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+    void keyPressPreHandler(QKeyEvent *event);
+    void keyPressPostHandler(QKeyEvent *event);
+    void keyReleasePreHandler(QKeyEvent *event);
+    void keyReleasePostHandler(QKeyEvent *event);
+
 private:
     Q_DISABLE_COPY(QDeclarativeItem)
     friend class QDeclarativeItemPrivate;
+    friend class QDeclarativeFocusChain;
     QScopedPointer<QDeclarativeItemPrivate> d;
 };
 

@@ -1,6 +1,7 @@
 #ifndef QDECLARATIVEITEM_P_H
 #define QDECLARATIVEITEM_P_H
 
+#include "qdeclarativefocuschain_p.h"
 #include "qdeclarativeitem.h"
 
 class QDeclarativeAnchors;
@@ -9,6 +10,7 @@ class QDeclarativeItemPrivate
 {
 public:
     explicit QDeclarativeItemPrivate(QDeclarativeItem *item) : q(item) { }
+    static QDeclarativeItemPrivate *get(QDeclarativeItem *item) { return item->d.data(); }
 
     // Stores a new size and tells everyone; the single place where the geometry changes.
     void setGeometry(qreal newWidth, qreal newHeight);
@@ -31,6 +33,7 @@ public:
     QDeclarativeItem::TransformOrigin transformOrigin = QDeclarativeItem::Center;
     bool smooth = false;
     bool componentComplete = true;
+    QDeclarativeItemFocusData focusData;
 };
 
 #endif // QDECLARATIVEITEM_P_H

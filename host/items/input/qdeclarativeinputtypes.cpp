@@ -1,9 +1,23 @@
+#include "qdeclarativefocusscope.h"
 #include "qdeclarativeinputtypes_p.h"
+#include "qdeclarativekeyevent.h"
+#include "qdeclarativekeynavigationattached.h"
+#include "qdeclarativekeysattached.h"
 #include "qdeclarativemousearea.h"
 
 #include <QtQml/qqml.h>
 
 void QDeclarativeInputTypes::registerTypes(const char *uri, int minor)
 {
+    if (minor == 0)
+        qmlRegisterAnonymousType<QDeclarativeKeyEvent>(uri, 1);
     qmlRegisterType<QDeclarativeMouseArea>(uri, 1, minor, "MouseArea");
+    qmlRegisterType<QDeclarativeFocusScope>(uri, 1, minor, "FocusScope");
+    qmlRegisterUncreatableType<QDeclarativeKeysAttached>(
+        uri, 1, minor, "Keys",
+        QDeclarativeInputTypes::tr("Keys is only available via attached "
+                                   "properties"));
+    qmlRegisterUncreatableType<QDeclarativeKeyNavigationAttached>(
+        uri, 1, minor, "KeyNavigation",
+        QDeclarativeInputTypes::tr("KeyNavigation is only available via attached properties"));
 }

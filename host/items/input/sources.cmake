@@ -1,7 +1,15 @@
 # Sources of the host's items/input/ folder.
 target_sources(declarativehost PRIVATE
+    items/input/qdeclarativefocusscope.cpp
+    items/input/qdeclarativefocusscope.h
     items/input/qdeclarativeinputtypes.cpp
     items/input/qdeclarativeinputtypes_p.h
+    items/input/qdeclarativekeyevent.cpp
+    items/input/qdeclarativekeyevent.h
+    items/input/qdeclarativekeynavigationattached.cpp
+    items/input/qdeclarativekeynavigationattached.h
+    items/input/qdeclarativekeysattached.cpp
+    items/input/qdeclarativekeysattached.h
     items/input/qdeclarativemousearea.cpp
     items/input/qdeclarativemousearea.h
     items/input/qdeclarativemouseevent.cpp

@@ -1,0 +1,8 @@
+#include "qdeclarativefocusscope.h"
+
+QDeclarativeFocusScope::QDeclarativeFocusScope(QDeclarativeItem *parent) : QDeclarativeItem(parent)
+{
+    setFocusScope();
+}
+
+QDeclarativeFocusScope::~QDeclarativeFocusScope() = default;

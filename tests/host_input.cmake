@@ -1,0 +1,2 @@
+# Suites: the input items (focus, keys, text editing, mouse areas).
+observer_add_test(tst_declarativefocus SOURCES tst_declarativefocus.cpp)
