@@ -3,7 +3,7 @@
 
 #include <QtCore/qcoreapplication.h>
 
-// The painting items: rectangles, images and what they are drawn with.
+// The painting items: rectangles, gradients, images and the system palette.
 class QDeclarativeGraphicsTypes
 {
     Q_DECLARE_TR_FUNCTIONS(QDeclarativeGraphicsTypes)

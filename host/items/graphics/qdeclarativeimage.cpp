@@ -1,34 +1,11 @@
 #include "qdeclarativeimage.h"
 
+#include <QtCore/qmath.h>
 #include <QtGui/qpainter.h>
 
-QDeclarativeImage::QDeclarativeImage(QDeclarativeItem *parent) : QDeclarativeItem(parent)
-{
-    setFlag(ItemHasNoContents, false);
-}
+QDeclarativeImage::QDeclarativeImage(QDeclarativeItem *parent) : QDeclarativeImageBase(parent) { }
 
 QDeclarativeImage::~QDeclarativeImage() = default;
-
-QUrl QDeclarativeImage::source() const
-{
-    return m_source;
-}
-
-void QDeclarativeImage::setSource(const QUrl &url)
-{
-    if (m_source == url)
-        return;
-    m_source = url;
-    // While QML sets the properties, wait for the rest (a fill mode, a size) before loading.
-    if (isComponentComplete())
-        load();
-    Q_EMIT sourceChanged(m_source);
-}
-
-QDeclarativeImage::Status QDeclarativeImage::status() const
-{
-    return m_status;
-}
 
 QDeclarativeImage::FillMode QDeclarativeImage::fillMode() const
 {
@@ -40,83 +17,103 @@ void QDeclarativeImage::setFillMode(FillMode mode)
     if (m_fillMode == mode)
         return;
     m_fillMode = mode;
+    updatePaintedGeometry();
     update();
     Q_EMIT fillModeChanged();
 }
 
-QSize QDeclarativeImage::sourceSize() const
+qreal QDeclarativeImage::paintedWidth() const
 {
-    return m_pixmap.size();
+    return m_paintedSize.width();
 }
 
-QPixmap QDeclarativeImage::pixmap() const
+qreal QDeclarativeImage::paintedHeight() const
 {
-    return m_pixmap;
+    return m_paintedSize.height();
 }
 
-void QDeclarativeImage::componentComplete()
+void QDeclarativeImage::pixmapChange()
 {
-    QDeclarativeItem::componentComplete();
-    if (!m_source.isEmpty())
-        load();
+    // The implicit size first: with it the item's size, and from that the painted size.
+    QDeclarativeImageBase::pixmapChange();
+    updatePaintedGeometry();
 }
 
-void QDeclarativeImage::load()
+void QDeclarativeImage::geometryChanged(const QRectF &newGeometry, const QRectF &oldGeometry)
 {
-    const QSize oldSize = m_pixmap.size();
-    m_pixmap = QPixmap();
-    Status status = Null;
-    if (!m_source.isEmpty()) {
-        QString path;
-        if (m_source.isLocalFile())
-            path = m_source.toLocalFile();
-        else if (m_source.scheme() == QLatin1String("qrc"))
-            path = QLatin1Char(':') + m_source.path();
-        if (path.isEmpty()) {
-            qWarning("Image: cannot load %s: only local files and resources are supported",
-                     qPrintable(m_source.toString()));
-        } else if (!m_pixmap.load(path)) {
-            qWarning("Image: cannot load %s", qPrintable(m_source.toString()));
+    QDeclarativeImageBase::geometryChanged(newGeometry, oldGeometry);
+    updatePaintedGeometry();
+}
+
+void QDeclarativeImage::updatePaintedGeometry()
+{
+    const QSize natural = pixmap().size();
+    QSizeF painted(width(), height());
+    if (natural.isEmpty()) {
+        painted = QSizeF(0, 0);
+    } else if (m_fillMode == PreserveAspectFit || m_fillMode == PreserveAspectCrop) {
+        if (m_fillMode == PreserveAspectFit && widthValid() != heightValid()) {
+            // One side given: the other follows the picture, as a thumbnail in a row expects.
+            if (widthValid())
+                setImplicitHeight(width() * natural.height() / natural.width());
+            else
+                setImplicitWidth(height() * natural.width() / natural.height());
         }
-        status = m_pixmap.isNull() ? Error : Ready;
+        painted = QSizeF(natural).scaled(
+            QSizeF(width(), height()),
+            m_fillMode == PreserveAspectFit ? Qt::KeepAspectRatio : Qt::KeepAspectRatioByExpanding);
     }
-    setImplicitWidth(m_pixmap.width());
-    setImplicitHeight(m_pixmap.height());
-    update();
-    if (oldSize != m_pixmap.size())
-        Q_EMIT sourceSizeChanged();
-    if (status != m_status) {
-        m_status = status;
-        Q_EMIT statusChanged(m_status);
+    if (painted != m_paintedSize) {
+        m_paintedSize = painted;
+        Q_EMIT paintedGeometryChanged();
     }
 }
 
 void QDeclarativeImage::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
 {
-    if (m_pixmap.isNull() || width() <= 0 || height() <= 0)
+    const QPixmap pix = pixmap();
+    const qreal w = width();
+    const qreal h = height();
+    if (pix.isNull() || w <= 0 || h <= 0)
         return;
     painter->save();
     painter->setRenderHint(QPainter::SmoothPixmapTransform, smooth());
-    const QRectF target(0, 0, width(), height());
-    QRectF source(QPointF(0, 0), m_pixmap.size());
+    if (mirror()) {
+        painter->translate(w, 0);
+        painter->scale(-1, 1);
+    }
+    const QRectF target(0, 0, w, h);
+    const QRectF source(QPointF(0, 0), pix.size());
     switch (m_fillMode) {
     case Stretch:
-        painter->drawPixmap(target, m_pixmap, source);
+        painter->drawPixmap(target, pix, source);
         break;
-    case PreserveAspectFit: {
-        QSizeF size = m_pixmap.size();
-        size.scale(target.size(), Qt::KeepAspectRatio);
-        QRectF fitted(QPointF(0, 0), size);
-        fitted.moveCenter(target.center());
-        painter->drawPixmap(fitted, m_pixmap, source);
+    case PreserveAspectFit:
+    case PreserveAspectCrop: {
+        // Centred; a cropped picture is cut to the item.
+        QRectF painted(QPointF(0, 0), m_paintedSize);
+        painted.moveCenter(target.center());
+        if (m_fillMode == PreserveAspectCrop)
+            painter->setClipRect(target, Qt::IntersectClip);
+        painter->drawPixmap(painted, pix, source);
         break;
     }
-    case PreserveAspectCrop: {
-        QSizeF size = target.size();
-        size.scale(m_pixmap.size(), Qt::KeepAspectRatio);
-        QRectF cropped(QPointF(0, 0), size);
-        cropped.moveCenter(source.center());
-        painter->drawPixmap(target, m_pixmap, cropped);
+    case Tile:
+        painter->drawTiledPixmap(target, pix);
+        break;
+    case TileVertically: {
+        // Stretched across, repeated down.
+        const QPixmap column =
+            pix.scaled(qCeil(w), pix.height(), Qt::IgnoreAspectRatio,
+                       smooth() ? Qt::SmoothTransformation : Qt::FastTransformation);
+        painter->drawTiledPixmap(target, column);
+        break;
+    }
+    case TileHorizontally: {
+        const QPixmap row =
+            pix.scaled(pix.width(), qCeil(h), Qt::IgnoreAspectRatio,
+                       smooth() ? Qt::SmoothTransformation : Qt::FastTransformation);
+        painter->drawTiledPixmap(target, row);
         break;
     }
     }

@@ -1,57 +1,52 @@
 #ifndef QDECLARATIVEIMAGE_H
 #define QDECLARATIVEIMAGE_H
 
-#include "qdeclarativeitem.h"
+#include "qdeclarativeimagebase.h"
 
-#include <QtCore/qurl.h>
-#include <QtGui/qpixmap.h>
-
-// A picture from a local file or a resource (qrc:), scaled to the item. Its implicit size is the
-// picture's size. Other URL schemes are not fetched: the status becomes Error.
-class DECLARATIVEHOST_EXPORT QDeclarativeImage : public QDeclarativeItem
+// A picture drawn into the item as its fill mode says. Its implicit size is the picture's size;
+// with PreserveAspectFit and only one side set, the other side follows the picture's aspect ratio.
+class DECLARATIVEHOST_EXPORT QDeclarativeImage : public QDeclarativeImageBase
 {
     Q_OBJECT
-    Q_PROPERTY(QUrl source READ source WRITE setSource NOTIFY sourceChanged)
-    Q_PROPERTY(Status status READ status NOTIFY statusChanged)
     Q_PROPERTY(FillMode fillMode READ fillMode WRITE setFillMode NOTIFY fillModeChanged)
-    Q_PROPERTY(QSize sourceSize READ sourceSize NOTIFY sourceSizeChanged)
+    Q_PROPERTY(qreal paintedWidth READ paintedWidth NOTIFY paintedGeometryChanged)
+    Q_PROPERTY(qreal paintedHeight READ paintedHeight NOTIFY paintedGeometryChanged)
 public:
-    enum Status { Null, Ready, Loading, Error };
-    Q_ENUM(Status)
-    enum FillMode { Stretch, PreserveAspectFit, PreserveAspectCrop };
+    enum FillMode {
+        Stretch,
+        PreserveAspectFit,
+        PreserveAspectCrop,
+        Tile,
+        TileVertically,
+        TileHorizontally
+    };
     Q_ENUM(FillMode)
 
     explicit QDeclarativeImage(QDeclarativeItem *parent = nullptr);
     ~QDeclarativeImage() override;
 
-    QUrl source() const;
-    void setSource(const QUrl &url);
-    Status status() const;
     FillMode fillMode() const;
     void setFillMode(FillMode mode);
-    QSize sourceSize() const;
-    QPixmap pixmap() const;
+    qreal paintedWidth() const;
+    qreal paintedHeight() const;
 
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option,
                QWidget *widget = nullptr) override;
 
 Q_SIGNALS:
-    void sourceChanged(const QUrl &source);
-    void statusChanged(QDeclarativeImage::Status status);
     void fillModeChanged();
-    void sourceSizeChanged();
+    void paintedGeometryChanged();
 
 protected:
-    void componentComplete() override;
+    void pixmapChange() override;
+    void geometryChanged(const QRectF &newGeometry, const QRectF &oldGeometry) override;
 
 private:
-    void load();
+    void updatePaintedGeometry();
 
     Q_DISABLE_COPY(QDeclarativeImage)
-    QUrl m_source;
-    QPixmap m_pixmap;
-    Status m_status = Null;
     FillMode m_fillMode = Stretch;
+    QSizeF m_paintedSize;
 };
 
 #endif // QDECLARATIVEIMAGE_H

@@ -1,4 +1,5 @@
 #include "qdeclarativerectangle.h"
+#include "qdeclarativegradient.h"
 #include "qdeclarativepen.h"
 
 #include <QtGui/qpainter.h>
@@ -45,6 +46,27 @@ QDeclarativePen *QDeclarativeRectangle::border() const
     return m_border;
 }
 
+QDeclarativeGradient *QDeclarativeRectangle::gradient() const
+{
+    return m_gradient;
+}
+
+void QDeclarativeRectangle::setGradient(QDeclarativeGradient *gradient)
+{
+    if (m_gradient == gradient)
+        return;
+    if (m_gradient)
+        m_gradient->disconnect(this);
+    m_gradient = gradient;
+    if (m_gradient) {
+        // The stops may change at any time (a binding, an animation of a stop's color).
+        connect(m_gradient, &QDeclarativeGradient::updated, this, [this] { update(); });
+        connect(m_gradient, &QObject::destroyed, this, [this] { update(); });
+    }
+    update();
+    Q_EMIT gradientChanged();
+}
+
 void QDeclarativeRectangle::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
 {
     const qreal w = width();
@@ -52,7 +74,8 @@ void QDeclarativeRectangle::paint(QPainter *painter, const QStyleOptionGraphicsI
     if (w <= 0 || h <= 0)
         return;
     const bool outline = m_border->isValid();
-    if (m_color.alpha() == 0 && !outline)
+    const bool gradient = m_gradient && !m_gradient->isEmpty();
+    if (!gradient && m_color.alpha() == 0 && !outline)
         return;
 
     painter->save();
@@ -66,7 +89,10 @@ void QDeclarativeRectangle::paint(QPainter *painter, const QStyleOptionGraphicsI
     } else {
         painter->setPen(Qt::NoPen);
     }
-    painter->setBrush(m_color.alpha() ? QBrush(m_color) : QBrush());
+    if (gradient)
+        painter->setBrush(m_gradient->brush(h));
+    else
+        painter->setBrush(m_color.alpha() ? QBrush(m_color) : QBrush());
 
     const qreal radius = qBound<qreal>(0, m_radius, qMin(rect.width(), rect.height()) / 2);
     if (radius > 0) {

@@ -1,0 +1,3 @@
+# Suites: the painting items (rectangles, gradients, images, border images, text), checked by
+# the pixels they paint into an image.
+observer_add_test(tst_painting SOURCES tst_painting.cpp paintingscene.h)
