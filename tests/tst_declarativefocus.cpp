@@ -212,6 +212,9 @@ void tst_DeclarativeFocus::keyDelivery_data()
     QTest::newRow("navigation passes over a hidden item")
         << QStringLiteral("n1") << int(Qt::Key_Down) << none << QStringLiteral("")
         << QStringLiteral("n3");
+    QTest::newRow("a tab nobody takes reaches the items once")
+        << QStringLiteral("n3") << int(Qt::Key_Tab) << none << QStringLiteral("root")
+        << QStringLiteral("n3");
     QTest::newRow("no navigation for the key: it goes up")
         << QStringLiteral("n3") << int(Qt::Key_Up) << none << QStringLiteral("root")
         << QStringLiteral("n3");

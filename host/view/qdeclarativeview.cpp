@@ -262,6 +262,27 @@ void QDeclarativeView::resizeEvent(QResizeEvent *event)
     QGraphicsView::resizeEvent(event);
 }
 
+bool QDeclarativeView::event(QEvent *event)
+{
+    // Tab and Backtab are the items' keys (KeyNavigation, Keys). A graphics view would hand one
+    // that no item takes to the scene a second time, as a plain key press, after trying to move
+    // the focus; here it goes to the items once, and only then may the focus leave the view.
+    if (event->type() == QEvent::KeyPress && scene() && isInteractive()) {
+        auto *keyEvent = static_cast<QKeyEvent *>(event);
+        if (keyEvent->key() == Qt::Key_Tab || keyEvent->key() == Qt::Key_Backtab) {
+            QCoreApplication::sendEvent(scene(), event);
+            if (event->isAccepted())
+                return true;
+            const bool forward =
+                keyEvent->key() == Qt::Key_Tab && !(keyEvent->modifiers() & Qt::ShiftModifier);
+            if (!(keyEvent->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+                QWidget::focusNextPrevChild(forward);
+            return true;
+        }
+    }
+    return QGraphicsView::event(event);
+}
+
 bool QDeclarativeView::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == d->root && event->type() == QEvent::GraphicsSceneResize

@@ -1,9 +1,18 @@
 #include "qdeclarativetext.h"
+#include "qdeclarativetextinput.h"
 #include "qdeclarativetexttypes_p.h"
 
+#include <QtGui/qvalidator.h>
 #include <QtQml/qqml.h>
 
 void QDeclarativeTextTypes::registerTypes(const char *uri, int minor)
 {
     qmlRegisterType<QDeclarativeText>(uri, 1, minor, "Text");
+    qmlRegisterType<QDeclarativeTextInput>(uri, 1, minor, "TextInput");
+    // Qt's own validators are the elements: their properties are those QML documents.
+    if (minor == 0)
+        qmlRegisterAnonymousType<QValidator>(uri, 1);
+    qmlRegisterType<QIntValidator>(uri, 1, minor, "IntValidator");
+    qmlRegisterType<QDoubleValidator>(uri, 1, minor, "DoubleValidator");
+    qmlRegisterType<QRegExpValidator>(uri, 1, minor, "RegExpValidator");
 }

@@ -1,6 +1,10 @@
 # Sources of the host's items/text/ folder.
 target_sources(declarativehost PRIVATE
+    items/text/qdeclarativelineeditor.cpp
+    items/text/qdeclarativelineeditor_p.h
     items/text/qdeclarativetext.cpp
     items/text/qdeclarativetext.h
+    items/text/qdeclarativetextinput.cpp
+    items/text/qdeclarativetextinput.h
     items/text/qdeclarativetexttypes.cpp
     items/text/qdeclarativetexttypes_p.h)
