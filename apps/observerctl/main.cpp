@@ -1,9 +1,9 @@
 #include "clientcommand.h"
 #include "controlsession.h"
 
+#include <QtCore/qcoreapplication.h>
 #include <QtCore/qfile.h>
 #include <QtGui/qcolor.h>
-#include <QtCore/qcoreapplication.h>
 
 #include <cmath>
 #include <cstdio>
@@ -44,6 +44,10 @@ int main(int argc, char *argv[])
             return 0;
         } else if (a == QLatin1String("--json")) {
             options.json = true;
+        } else if (a == QLatin1String("--verbose") || a == QLatin1String("-v")) {
+            options.verbose = true;
+        } else if (a == QLatin1String("--all")) {
+            options.all = true;
         } else if (a == QLatin1String("--host")) {
             if (!value(&options.host) || options.host.isEmpty())
                 return usageError(QStringLiteral("--host needs a host name or address"));
@@ -51,15 +55,15 @@ int main(int argc, char *argv[])
             bool ok = false;
             const int port = value(&v) ? v.toInt(&ok) : 0;
             if (!ok || port < 1 || port > 65535)
-                return usageError(QStringLiteral("--port needs a number from 1 to 65535, not '%1'")
-                                          .arg(v));
+                return usageError(
+                    QStringLiteral("--port needs a number from 1 to 65535, not '%1'").arg(v));
             options.port = quint16(port);
         } else if (a == QLatin1String("--timeout")) {
             bool ok = false;
             const double s = value(&v) ? v.toDouble(&ok) : 0;
             if (!ok || !std::isfinite(s) || s <= 0 || s > 86400)
-                return usageError(QStringLiteral("--timeout needs a number of seconds, not '%1'")
-                                          .arg(v));
+                return usageError(
+                    QStringLiteral("--timeout needs a number of seconds, not '%1'").arg(v));
             options.timeoutSeconds = s;
         } else if (a.startsWith(QLatin1String("--"))) {
             return usageError(QStringLiteral("unknown option '%1'").arg(a));
@@ -68,8 +72,12 @@ int main(int argc, char *argv[])
         }
     }
     words = args.mid(i);
-    if (words.isEmpty())
-        return usageError(QStringLiteral("no command given"));
+    if (words.isEmpty() || words.first() == QLatin1String("shell")) {
+        if (words.size() > 1)
+            return usageError(QStringLiteral("'shell' takes no arguments"));
+        ControlSession session(options);
+        return session.runInteractive();
+    }
 
     QList<ClientCommand> commands;
     QString error;
@@ -85,13 +93,16 @@ int main(int argc, char *argv[])
         if (!file.open(QIODevice::ReadOnly))
             return usageError(QStringLiteral("cannot read %1: %2").arg(name, file.errorString()));
         // A file is checked whole before anything is sent.
-        if (!ClientCommand::parseScript(QString::fromUtf8(file.readAll()), name, &commands,
-                                        &error))
+        if (!ClientCommand::parseScript(QString::fromUtf8(file.readAll()), name, &commands, &error))
             return usageError(error);
     } else {
         ClientCommand c;
         if (!ClientCommand::parse(words, &c, &error))
             return usageError(error);
+        if (c.kind == ClientCommand::Help) {
+            std::fputs(qPrintable(ClientCommand::help()), stdout);
+            return 0;
+        }
         commands << c;
     }
 

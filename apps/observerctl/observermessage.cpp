@@ -38,7 +38,7 @@ QString quoted(const QStringList &list)
     QStringList parts;
     for (const QString &s : list)
         parts << QLatin1Char('"') + QString(s).replace(QLatin1Char('"'), QLatin1String("\\\""))
-                        + QLatin1Char('"');
+                + QLatin1Char('"');
     return QLatin1Char('[') + parts.join(QLatin1String(", ")) + QLatin1Char(']');
 }
 
@@ -63,8 +63,7 @@ public:
     {
         m_stream << qint32(kind);
     }
-    template<typename T>
-    Writer &operator<<(const T &v)
+    template<typename T> Writer &operator<<(const T &v)
     {
         m_stream << v;
         return *this;
@@ -222,8 +221,8 @@ QString ObserverMessage::toText() const
         break;
     case P::CreateObject:
         fields = QStringLiteral("parent %1 %2 imports %3 file \"%4\"")
-                         .arg(otherId)
-                         .arg(quoted({text}), quoted(strings), fileName);
+                     .arg(otherId)
+                     .arg(quoted({text}), quoted(strings), fileName);
         break;
     case P::CurrentObjectsChanged:
     case P::SetCurrentObjects:

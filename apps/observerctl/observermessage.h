@@ -19,7 +19,8 @@ struct ObserverMessage
 
     bool flag = false; // SetDesignMode, ShowAppOnTop, SetAnimationPaused, AnimationPausedChanged
     double number = 0; // AnimationSpeedChanged, SetAnimationSpeed
-    qint32 value = 0; // ChangeTool tool, ToolChanged mode, SetContextPathIdx index, DestroyObject id
+    qint32 value =
+        0; // ChangeTool tool, ToolChanged mode, SetContextPathIdx index, DestroyObject id
     qint32 otherId = 0; // MoveObject new parent, CreateObject parent
     QColor color; // ColorChanged
     QStringList strings; // ContextPathUpdated path, CreateObject imports
