@@ -39,7 +39,7 @@ listening() {
         /proc/net/tcp /proc/net/tcp6 2>/dev/null
 }
 for _ in $(seq 200); do listening && break; kill -0 "$host" || break; sleep 0.1; done
-out=$("$prefix/bin/observerctl" --port "$port" --timeout 20 design on 2>&1) || {
+out=$("$prefix/bin/observerctl" --port "$port" --timeout 20 --verbose design on 2>&1) || {
     echo "observerctl failed: $out"; exit 1; }
 echo "$out"
 grep -qx "<- ToolChanged 1 (SingleSelect)" <<<"$out"

@@ -1,6 +1,8 @@
 #include "listeningports.h"
 #include "testmain.h"
 
+#include <QtCore/qdir.h>
+#include <QtCore/qfileinfo.h>
 #include <QtCore/qjsonarray.h>
 #include <QtCore/qjsondocument.h>
 #include <QtCore/qjsonobject.h>
@@ -29,6 +31,15 @@ private Q_SLOTS:
     void errors_data();
     void errors();
     void serviceNotOffered();
+    void connectionErrorsInWords_data();
+    void connectionErrorsInWords();
+    void noObserverAnswers_data();
+    void noObserverAnswers();
+    void treeHidesTheRuntimesHelpers();
+    void properties_data();
+    void properties();
+    void propertiesAsJson();
+    void qmlIdOfSeveralObjects();
     void scriptFromAPipeRunsAsLinesArrive();
     void screenshotWhenTheClientLeaves();
 
@@ -46,7 +57,9 @@ private:
     }
     static QStringList received(const QStringList &out);
     void startHost(const QStringList &extraDebuggerOptions = QStringList(),
-                   const QStringList &extraHostArguments = QStringList());
+                   const QStringList &extraHostArguments = QStringList(),
+                   const QString &program = QString(),
+                   const QString &fixture = QStringLiteral("scene.qml"));
     QMap<QString, int> idsByName();
 
     QString m_qmlhost;
@@ -64,7 +77,8 @@ void tst_ObserverCtl::initTestCase()
 }
 
 void tst_ObserverCtl::startHost(const QStringList &extraDebuggerOptions,
-                                const QStringList &extraHostArguments)
+                                const QStringList &extraHostArguments, const QString &program,
+                                const QString &fixture)
 {
     m_port = freeLoopbackPort();
     m_host = new QProcess(this);
@@ -74,10 +88,10 @@ void tst_ObserverCtl::startHost(const QStringList &extraDebuggerOptions,
     m_host->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     QStringList debugger {QStringLiteral("port:%1").arg(m_port), QStringLiteral("block")};
     debugger << extraDebuggerOptions;
-    m_host->start(m_qmlhost,
+    m_host->start(program.isEmpty() ? m_qmlhost : program,
                   QStringList {QStringLiteral("-qmljsdebugger=") + debugger.join(QLatin1Char(','))}
                           + extraHostArguments
-                      << QStringLiteral(OBSERVER_TEST_FIXTURES "/apps/scene.qml"));
+                      << QStringLiteral(OBSERVER_TEST_FIXTURES "/apps/") + fixture);
     QVERIFY(m_host->waitForStarted());
     QTRY_VERIFY_WITH_TIMEOUT(!listeningAddresses(m_port).isEmpty(), 15000);
 }
@@ -86,7 +100,10 @@ void tst_ObserverCtl::init()
 {
     // These start a host of their own.
     const QByteArray name = QTest::currentTestFunction();
-    if (name != "serviceNotOffered" && name != "screenshotWhenTheClientLeaves")
+    if (name == "properties" || name == "propertiesAsJson" || name == "qmlIdOfSeveralObjects")
+        startHost({}, {}, {}, QStringLiteral("twins.qml"));
+    else if (name != "serviceNotOffered" && name != "screenshotWhenTheClientLeaves"
+             && name != "noObserverAnswers" && name != "connectionErrorsInWords")
         startHost();
 }
 
@@ -154,56 +171,75 @@ void tst_ObserverCtl::commands_data()
     QTest::addColumn<QString>("script");
     QTest::addColumn<QStringList>("replies");
 
-    const QString greeting = QStringLiteral("ToolChanged 1 (SingleSelect)");
+    // The observer's greeting (ToolChanged 1) is not an answer: only --verbose, watch and the
+    // session show it.
     const QString root = QStringLiteral("ContextPathUpdated [\"Rectangle\"]");
     const QString cleared = QStringLiteral("ContextPathUpdated []");
 
-    QTest::newRow("design on") << QStringLiteral(
-        "design on") << QStringList {greeting, QStringLiteral("SetDesignMode true"), cleared, root};
-    QTest::newRow("design off") << QStringLiteral("design off")
-                                << QStringList {greeting, QStringLiteral("SetDesignMode false"),
-                                                cleared, root};
+    QTest::newRow("design on") << QStringLiteral("design on")
+                               << QStringList {QStringLiteral("SetDesignMode true"), cleared, root};
+    QTest::newRow("design off") << QStringLiteral(
+        "design off") << QStringList {QStringLiteral("SetDesignMode false"), cleared, root};
     QTest::newRow("tools") << QStringLiteral("tool marquee\ntool zoom\ntool zoom\ntool picker\n"
                                              "tool picker\ntool select")
-                           << QStringList {greeting,
-                                           QStringLiteral("ToolChanged 2 (MarqueeSelect)"),
+                           << QStringList {QStringLiteral("ToolChanged 2 (MarqueeSelect)"),
                                            QStringLiteral("ToolChanged 6 (Zoom)"),
                                            QStringLiteral("ToolChanged 6 (Zoom)"),
                                            QStringLiteral("ToolChanged 5 (PickColor)"),
                                            QStringLiteral("ToolChanged 1 (SingleSelect)")};
     QTest::newRow("select is not echoed")
         << QStringLiteral("design on\nselect @red @blue\nselect")
-        << QStringList {greeting, QStringLiteral("SetDesignMode true"), cleared, root};
+        << QStringList {QStringLiteral("SetDesignMode true"), cleared, root};
     QTest::newRow("speed and pause are not echoed")
-        << QStringLiteral("speed 4\npause on\npause off\nspeed 1") << QStringList {greeting};
+        << QStringLiteral("speed 4\npause on\npause off\nspeed 1") << QStringList();
     QTest::newRow("on top") << QStringLiteral("ontop on\nontop off")
-                            << QStringList {greeting, QStringLiteral("ShowAppOnTop true"),
+                            << QStringList {QStringLiteral("ShowAppOnTop true"),
                                             QStringLiteral("ShowAppOnTop false")};
-    QTest::newRow("clear cache") << QStringLiteral("clear-cache") << QStringList {greeting};
+    QTest::newRow("clear cache") << QStringLiteral("clear-cache") << QStringList();
     QTest::newRow("ids name the contexts")
         << QStringLiteral("ids 99999=nothing\ndesign on")
-        << QStringList {greeting, QStringLiteral("SetDesignMode true"), cleared, root};
+        << QStringList {QStringLiteral("SetDesignMode true"), cleared, root};
     QTest::newRow("context index of the only context")
         << QStringLiteral("design on\ncontext 0")
-        << QStringList {greeting, QStringLiteral("SetDesignMode true"), cleared, root};
-    QTest::newRow("reload ends with Reloaded")
+        << QStringList {QStringLiteral("SetDesignMode true"), cleared, root};
+    QTest::newRow("reload waits for Reloaded")
+        << QStringLiteral("reload") << QStringList {cleared, root, QStringLiteral("Reloaded")};
+    QTest::newRow("a wait after reload finds its Reloaded")
         << QStringLiteral("reload\nwait Reloaded")
-        << QStringList {greeting, cleared, root, QStringLiteral("Reloaded")};
-    QTest::newRow("reload in design mode")
-        << QStringLiteral("design on\nreload\nwait Reloaded")
-        << QStringList {greeting, QStringLiteral("SetDesignMode true"),
-                        cleared,  root,
-                        cleared,  cleared,
-                        root,     QStringLiteral("Reloaded")};
+        << QStringList {cleared, root, QStringLiteral("Reloaded")};
+    QTest::newRow("reload in design mode") << QStringLiteral("design on\nreload")
+                                           << QStringList {QStringLiteral("SetDesignMode true"),
+                                                           cleared,
+                                                           root,
+                                                           cleared,
+                                                           cleared,
+                                                           root,
+                                                           QStringLiteral("Reloaded")};
+    QTest::newRow("verbose shows the greeting and what is sent")
+        << QStringLiteral("--verbose\ntool zoom")
+        << QStringList {QStringLiteral("ToolChanged 1 (SingleSelect)"),
+                        QStringLiteral("ToolChanged 6 (Zoom)")};
 }
 
 void tst_ObserverCtl::commands()
 {
     QFETCH(QString, script);
     QFETCH(QStringList, replies);
-    const Run r = this->script(script);
+    const bool verbose = script.startsWith(QLatin1String("--verbose\n"));
+    if (verbose)
+        script = script.mid(10);
+    QStringList args {QStringLiteral("script"), QStringLiteral("-")};
+    if (verbose)
+        args.prepend(QStringLiteral("--verbose"));
+    const Run r = ctl(args, script.toUtf8());
     QVERIFY2(r.exitCode == 0, qPrintable(r.err));
     QCOMPARE(received(r.out), replies);
+    if (!verbose) {
+        for (const QString &line : r.out)
+            QVERIFY2(!line.startsWith(QLatin1String("-> ")), qPrintable(line));
+    } else {
+        QVERIFY(r.out.contains(QStringLiteral("-> ChangeTool 3 (ZoomTool)")));
+    }
 }
 
 void tst_ObserverCtl::treeIdsAreSelectionIds()
@@ -233,21 +269,22 @@ void tst_ObserverCtl::createMoveDestroyChangeTheTree()
                        "destroy @red\n"
                        "tree"));
     QVERIFY2(r.exitCode == 0, qPrintable(r.err));
-    QCOMPARE(received(r.out), QStringList {QStringLiteral("ToolChanged 1 (SingleSelect)")});
+    QCOMPARE(received(r.out), QStringList());
 
-    // The tree, indented two spaces a level: box now holds blue and the new rectangle, and red
-    // is gone.
+    // create says what it made; the tree, indented two spaces a level: box now holds blue and
+    // the new rectangle, and red is gone.
+    static const QRegularExpression created(QStringLiteral("^created (\\d+)$"));
+    const QRegularExpressionMatch m = created.match(r.out.value(0));
+    QVERIFY2(m.hasMatch(), qPrintable(r.out.join(QLatin1Char('\n'))));
     QString tree;
-    for (const QString &l : r.out) {
-        if (!l.startsWith(QLatin1String("<- ")) && !l.startsWith(QLatin1String("-> ")))
-            tree += l + QLatin1Char('\n');
-    }
+    for (const QString &l : r.out.mid(1))
+        tree += l + QLatin1Char('\n');
     QVERIFY2(!tree.contains(QLatin1String("id=red")), qPrintable(tree));
     static const QRegularExpression boxHoldsBoth(
         QStringLiteral("\n  (\\d+) Item id=box\n(    .*\n)*    \\d+ Rectangle id=blue\n"));
     QVERIFY2(boxHoldsBoth.match(tree).hasMatch(), qPrintable(tree));
-    static const QRegularExpression made(QStringLiteral("\n    \\d+ Rectangle name=\"made\"\n"));
-    QVERIFY2(made.match(tree).hasMatch(), qPrintable(tree));
+    QVERIFY2(tree.contains(QStringLiteral("\n    %1 Rectangle name=\"made\"\n").arg(m.captured(1))),
+             qPrintable(tree));
 }
 
 void tst_ObserverCtl::reconnectingActivatesAgain()
@@ -255,7 +292,9 @@ void tst_ObserverCtl::reconnectingActivatesAgain()
     // Every client gets an observer of its own, greeted with the current tool, and finds design
     // mode off again.
     for (int i = 0; i < 3; ++i) {
-        const Run r = script(QStringLiteral("tool zoom\ndesign on"));
+        const Run r =
+            ctl({QStringLiteral("--verbose"), QStringLiteral("script"), QStringLiteral("-")},
+                "tool zoom\ndesign on");
         QVERIFY2(r.exitCode == 0, qPrintable(r.err));
         QCOMPARE(received(r.out).value(0), QStringLiteral("ToolChanged 1 (SingleSelect)"));
         QCOMPARE(received(r.out).value(1), QStringLiteral("ToolChanged 6 (Zoom)"));
@@ -264,7 +303,8 @@ void tst_ObserverCtl::reconnectingActivatesAgain()
 
 void tst_ObserverCtl::jsonOutput()
 {
-    Run r = ctl({QStringLiteral("--json"), QStringLiteral("design"), QStringLiteral("on")});
+    Run r = ctl({QStringLiteral("--json"), QStringLiteral("--verbose"), QStringLiteral("design"),
+                 QStringLiteral("on")});
     QVERIFY2(r.exitCode == 0, qPrintable(r.err));
     QStringList kinds;
     for (const QString &line : r.out) {
@@ -283,9 +323,13 @@ void tst_ObserverCtl::jsonOutput()
                       QStringLiteral("received ContextPathUpdated"),
                       QStringLiteral("received ContextPathUpdated")}));
 
+    // Without --verbose: the answer and nothing else, one JSON document.
     r = ctl({QStringLiteral("--json"), QStringLiteral("tree")});
     QVERIFY2(r.exitCode == 0, qPrintable(r.err));
-    const QJsonObject tree = QJsonDocument::fromJson(r.out.last().toUtf8()).object();
+    QJsonParseError e;
+    const QJsonObject tree =
+        QJsonDocument::fromJson(r.out.join(QLatin1Char('\n')).toUtf8(), &e).object();
+    QVERIFY2(e.error == QJsonParseError::NoError, qPrintable(r.out.join(QLatin1Char('\n'))));
     const QJsonArray roots = tree.value(QStringLiteral("tree")).toArray();
     QCOMPARE(roots.size(), 1);
     const QJsonObject root = roots.at(0).toObject();
@@ -326,6 +370,16 @@ void tst_ObserverCtl::errors_data()
     QTest::newRow("wait times out") << QStringList {QStringLiteral("script"), QStringLiteral("-")}
                                     << QByteArray("wait Reloaded 0.5\n") << 4
                                     << QStringLiteral("no Reloaded message within 0.5 s");
+    QTest::newRow("wait names the kinds")
+        << QStringList {QStringLiteral("wait")} << QByteArray() << 2
+        << QStringLiteral("KIND is one of AnimationSpeedChanged, ColorChanged, ");
+    QTest::newRow("wait for a kind the observer never sends")
+        << QStringList {QStringLiteral("wait"), QStringLiteral("ChangeTool")} << QByteArray() << 2
+        << QStringLiteral("the observer never sends ChangeTool (it sends AnimationSpeedChanged");
+    QTest::newRow("create with QML that does not compile")
+        << QStringList {QStringLiteral("create"), QStringLiteral("@box"),
+                        QStringLiteral("Rectangle { width: }")}
+        << QByteArray() << 2 << QStringLiteral("no object was created");
     QTest::newRow("bad port") << QStringList {QStringLiteral("--port"), QStringLiteral("70000"),
                                               QStringLiteral("tree")}
                               << QByteArray() << 2 << QStringLiteral("--port needs a number");
@@ -362,6 +416,274 @@ void tst_ObserverCtl::serviceNotOffered()
              qPrintable(r.err));
 }
 
+void tst_ObserverCtl::connectionErrorsInWords_data()
+{
+    QTest::addColumn<QString>("host");
+    QTest::addColumn<bool>("busy");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("nobody listens")
+        << QStringLiteral("127.0.0.1") << false << QStringLiteral("connection refused");
+    QTest::newRow("another client is connected")
+        << QStringLiteral("127.0.0.1") << true
+        << QStringLiteral("127.0.0.1:%1: another client is already connected");
+    QTest::newRow("unknown host") << QStringLiteral("nosuchhost.invalid") << false
+                                  << QStringLiteral("nosuchhost.invalid:%1: host not found");
+}
+
+void tst_ObserverCtl::connectionErrorsInWords()
+{
+    QFETCH(QString, host);
+    QFETCH(bool, busy);
+    QFETCH(QString, message);
+
+    int port = freeLoopbackPort();
+    QProcess first;
+    if (busy) {
+        startHost();
+        port = m_port;
+        first.start(m_observerctl,
+                    {QStringLiteral("--port"), QString::number(port), QStringLiteral("watch")});
+        QVERIFY(first.waitForStarted());
+        QByteArray out;
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                out += first.readAllStandardOutput();
+                return out.contains("<- ToolChanged 1");
+            },
+            15000));
+    }
+    const Run r =
+        ctl({QStringLiteral("--host"), host, QStringLiteral("design"), QStringLiteral("on")},
+            QByteArray(), port);
+    if (busy) {
+        first.kill();
+        first.waitForFinished();
+    }
+    QCOMPARE(r.exitCode, 1);
+    QVERIFY2(r.err.contains(message.arg(port)), qPrintable(r.err));
+    QVERIFY2(!r.err.contains(QLatin1String("socket error")), qPrintable(r.err));
+    QCOMPARE(r.err.count(QLatin1String("observerctl: ")), 1);
+}
+
+void tst_ObserverCtl::noObserverAnswers_data()
+{
+    QTest::addColumn<QStringList>("command");
+    QTest::addColumn<int>("exitCode");
+
+    // An answer the protocol defines, one it leaves open, and a command of the engine
+    // debugger, which needs no observer.
+    QTest::newRow("design on waits for its answer")
+        << QStringList {QStringLiteral("design"), QStringLiteral("on")} << 1;
+    QTest::newRow("speed, which is never answered")
+        << QStringList {QStringLiteral("speed"), QStringLiteral("2")} << 1;
+    QTest::newRow("the tree needs no observer") << QStringList {QStringLiteral("tree")} << 0;
+}
+
+void tst_ObserverCtl::noObserverAnswers()
+{
+    QFETCH(QStringList, command);
+    QFETCH(int, exitCode);
+
+    // A copy of qmlhost beside a plugin root whose qmltooling folder has Qt's three debug
+    // plugins and no observer.
+    QTemporaryDir top;
+    QVERIFY(top.isValid());
+    const QString build = QStringLiteral(OBSERVER_BINARY_DIR);
+    const QString root = build + QStringLiteral("/lib/tarnwick/plugins");
+    QDir dir(top.path());
+    QVERIFY(dir.mkpath(QStringLiteral("bin")));
+    QVERIFY(dir.mkpath(QStringLiteral("lib/tarnwick/plugins/qmltooling")));
+    QVERIFY(QFile::copy(m_qmlhost, top.filePath(QStringLiteral("bin/qmlhost"))));
+    QVERIFY(QFile::link(
+        QFileInfo(build + QStringLiteral("/lib/libdeclarativehost.so.0")).canonicalFilePath(),
+        top.filePath(QStringLiteral("lib/libdeclarativehost.so.0"))));
+    const QStringList folders = QDir(root).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString &folder : folders) {
+        if (folder != QLatin1String("qmltooling"))
+            QVERIFY(QFile::link(QFileInfo(root + QLatin1Char('/') + folder).canonicalFilePath(),
+                                top.filePath(QStringLiteral("lib/tarnwick/plugins/") + folder)));
+    }
+    for (const char *qt : {"libqmldbg_server.so", "libqmldbg_tcp.so", "libqmldbg_debugger.so"}) {
+        const QString name = QLatin1String(qt);
+        QVERIFY(
+            QFile::link(QFileInfo(root + QStringLiteral("/qmltooling/") + name).canonicalFilePath(),
+                        top.filePath(QStringLiteral("lib/tarnwick/plugins/qmltooling/") + name)));
+    }
+    startHost({}, {}, top.filePath(QStringLiteral("bin/qmlhost")));
+    if (QTest::currentTestFailed())
+        return;
+
+    const Run r = ctl(QStringList {QStringLiteral("--timeout"), QStringLiteral("1")} + command);
+    QVERIFY2(r.exitCode == exitCode,
+             qPrintable(QStringLiteral("exit %1: %2").arg(r.exitCode).arg(r.err)));
+    if (exitCode == 0) {
+        QVERIFY2(r.out.value(0).contains(QLatin1String("Rectangle id=root")),
+                 qPrintable(r.out.join(QLatin1Char('\n'))));
+    } else {
+        QCOMPARE(r.err.trimmed(),
+                 QStringLiteral("observerctl: the program offers no observer: is its plugin "
+                                "loaded?"));
+        QVERIFY(r.out.isEmpty());
+    }
+}
+
+void tst_ObserverCtl::treeHidesTheRuntimesHelpers()
+{
+    // A Rectangle's pen is the runtime's, not the QML text's.
+    const Run plain = ctl({QStringLiteral("tree")});
+    QVERIFY2(plain.exitCode == 0, qPrintable(plain.err));
+    QVERIFY2(plain.out.size() >= 4, qPrintable(plain.out.join(QLatin1Char('\n'))));
+    for (const QString &line : plain.out)
+        QVERIFY2(!line.contains(QLatin1String("QDeclarativePen")), qPrintable(line));
+    for (const QStringList &args :
+         {QStringList {QStringLiteral("tree"), QStringLiteral("--all")},
+          QStringList {QStringLiteral("--all"), QStringLiteral("tree")}}) {
+        const Run all = ctl(args);
+        QVERIFY2(all.exitCode == 0, qPrintable(all.err));
+        QVERIFY2(all.out.filter(QStringLiteral("QDeclarativePen")).size() >= 3,
+                 qPrintable(all.out.join(QLatin1Char('\n'))));
+        QCOMPARE(all.out.size() - all.out.filter(QStringLiteral("QDeclarativePen")).size(),
+                 plain.out.size());
+    }
+}
+
+void tst_ObserverCtl::properties_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QStringList>("out"); // lines expected in this order
+    QTest::addColumn<QString>("err");
+
+    QTest::newRow("props lists values")
+        << "props @swatch" << 0
+        << QStringList {QStringLiteral("Rectangle id=swatch"), QStringLiteral("  color: #ff0000"),
+                        QStringLiteral("  height: 30"), QStringLiteral("  width: 40"),
+                        QStringLiteral("  x: 10")}
+        << QString();
+    QTest::newRow("set a number") << "set @swatch width 70\nprops @swatch" << 0
+                                  << QStringList {QStringLiteral("width: 70"),
+                                                  QStringLiteral("  width: 70")}
+                                  << QString();
+    QTest::newRow("set a colour by name")
+        << "set @swatch color gold" << 0 << QStringList {QStringLiteral("color: #ffd700")}
+        << QString();
+    QTest::newRow("set a binding")
+        << "set --binding @swatch width 'parent.width / 4'\nprops @swatch" << 0
+        << QStringList {QStringLiteral("width: 50  (bound)"),
+                        QStringLiteral("  width: 50  (bound)")}
+        << QString();
+    QTest::newRow("a value replaces a binding")
+        << "set --binding @swatch width 'parent.width / 4'\nset @swatch width 12" << 0
+        << QStringList {QStringLiteral("width: 50  (bound)"), QStringLiteral("width: 12")}
+        << QString();
+    QTest::newRow("no such property")
+        << "set @swatch widht 70" << 3 << QStringList()
+        << QStringLiteral("Rectangle id=swatch has no property 'widht'");
+    QTest::newRow("not a value of the type")
+        << "set @swatch width wide" << 2 << QStringList()
+        << QStringLiteral("'wide' is not a value for width (double)");
+    QTest::newRow("not a colour") << "set @swatch color nocolour" << 2 << QStringList()
+                                  << QStringLiteral("'nocolour' is not a value for color");
+    QTest::newRow("read-only") << "set @area pressed true" << 2 << QStringList()
+                               << QStringLiteral("pressed is read-only");
+    QTest::newRow("a bad expression")
+        << "set --binding @swatch width 'nothing.width'" << 2 << QStringList()
+        << QStringLiteral("the expression 'nothing.width' fails or gives undefined");
+    QTest::newRow("an object that is not there")
+        << "props 987654" << 3 << QStringList() << QStringLiteral("no object with debug id 987654");
+    QTest::newRow("set needs its three words")
+        << "set @swatch width" << 2 << QStringList()
+        << QStringLiteral("expected 'set [--binding] ID PROPERTY VALUE'");
+}
+
+void tst_ObserverCtl::properties()
+{
+    QFETCH(QString, script);
+    QFETCH(int, exitCode);
+    QFETCH(QStringList, out);
+    QFETCH(QString, err);
+
+    const Run r = this->script(script);
+    QVERIFY2(r.exitCode == exitCode,
+             qPrintable(QStringLiteral("exit %1: %2").arg(r.exitCode).arg(r.err)));
+    int at = 0;
+    for (const QString &expected : qAsConst(out)) {
+        while (at < r.out.size() && !r.out.at(at).endsWith(expected))
+            ++at;
+        QVERIFY2(
+            at < r.out.size(),
+            qPrintable(expected + QStringLiteral(" not in:\n") + r.out.join(QLatin1Char('\n'))));
+        ++at;
+    }
+    if (err.isEmpty()) {
+        QCOMPARE(r.err, QString());
+    } else {
+        QVERIFY2(r.err.contains(err), qPrintable(r.err));
+        QCOMPARE(r.err.count(QLatin1String("observerctl: ")), 1);
+    }
+}
+
+void tst_ObserverCtl::propertiesAsJson()
+{
+    Run r = ctl({QStringLiteral("--json"), QStringLiteral("props"), QStringLiteral("@swatch")});
+    QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+    QJsonParseError e;
+    const QJsonObject o =
+        QJsonDocument::fromJson(r.out.join(QLatin1Char('\n')).toUtf8(), &e).object();
+    QVERIFY2(e.error == QJsonParseError::NoError, qPrintable(r.out.join(QLatin1Char('\n'))));
+    QCOMPARE(o.value(QStringLiteral("qmlId")).toString(), QStringLiteral("swatch"));
+    QJsonObject width;
+    for (const QJsonValue &p : o.value(QStringLiteral("properties")).toArray()) {
+        if (p.toObject().value(QStringLiteral("name")) == QLatin1String("width"))
+            width = p.toObject();
+    }
+    QCOMPARE(width.value(QStringLiteral("value")).toDouble(), 40.0);
+
+    r = ctl({QStringLiteral("--json"), QStringLiteral("set"), QStringLiteral("--binding"),
+             QStringLiteral("@swatch"), QStringLiteral("height"),
+             QStringLiteral("parent.height / 2")});
+    QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+    QCOMPARE(r.out.size(), 1);
+    const QJsonObject set = QJsonDocument::fromJson(r.out.first().toUtf8()).object();
+    QCOMPARE(set.value(QStringLiteral("name")).toString(), QStringLiteral("height"));
+    QCOMPARE(set.value(QStringLiteral("value")).toDouble(), 50.0);
+    QCOMPARE(set.value(QStringLiteral("bound")).toBool(), true);
+
+    r = ctl({QStringLiteral("--json"), QStringLiteral("create"), QStringLiteral("@swatch"),
+             QStringLiteral("Rectangle { width: 5; height: 5 }")});
+    QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+    QCOMPARE(r.out.size(), 1);
+    QVERIFY(QJsonDocument::fromJson(r.out.first().toUtf8())
+                .object()
+                .value(QStringLiteral("created"))
+                .toInt()
+            > 0);
+}
+
+void tst_ObserverCtl::qmlIdOfSeveralObjects()
+{
+    // Each Twin has its own 'face': the client does not pick one of them.
+    const Run tree = ctl({QStringLiteral("tree")});
+    QVERIFY2(tree.exitCode == 0, qPrintable(tree.err));
+    QStringList faces;
+    static const QRegularExpression face(QStringLiteral("^\\s*(\\d+) Rectangle id=face$"));
+    for (const QString &line : tree.out) {
+        const QRegularExpressionMatch m = face.match(line);
+        if (m.hasMatch())
+            faces << m.captured(1);
+    }
+    QCOMPARE(faces.size(), 2);
+
+    Run r = ctl({QStringLiteral("select"), QStringLiteral("@face")});
+    QCOMPARE(r.exitCode, 2);
+    QVERIFY2(r.err.contains(QStringLiteral("QML id 'face' names 2 objects (debug ids %1)")
+                                .arg(faces.join(QLatin1String(", ")))),
+             qPrintable(r.err));
+    r = ctl({QStringLiteral("select"), QStringLiteral("@left"), faces.first()});
+    QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+}
+
 void tst_ObserverCtl::scriptFromAPipeRunsAsLinesArrive()
 {
     // Each line is run as soon as it arrives, and what comes back is printed before the next
@@ -380,7 +702,8 @@ void tst_ObserverCtl::scriptFromAPipeRunsAsLinesArrive()
             },
             15000);
     };
-    QVERIFY2(waitFor("<- ToolChanged 1"), out.constData());
+    p.write("echo ready\n");
+    QVERIFY2(waitFor("ready\n"), out.constData());
     p.write("design on\n");
     QVERIFY2(waitFor("<- SetDesignMode true"), out.constData());
     QVERIFY(!out.contains("ToolChanged 6"));

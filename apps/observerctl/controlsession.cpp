@@ -820,6 +820,13 @@ int ControlSession::runOne(const ClientCommand &command)
     case ClientCommand::Quit:
         break;
     case ClientCommand::Watch: {
+        // From the start of the connection: the observer's greeting is part of what it said.
+        for (int i = 0; i < m_received.size(); ++i) {
+            if (!m_printed.at(i)) {
+                m_printed[i] = true;
+                printMessage(m_received.at(i), false);
+            }
+        }
         const bool printAll = m_printAll;
         m_printAll = true;
         spinUntil([&] { return m_disconnected; }, command.seconds < 0 ? 1e9 : command.seconds);

@@ -65,7 +65,7 @@ bool EngineInspector::fetchTree(QList<Node> *roots)
             n.type = o.className;
             n.qmlId = o.idString;
             n.objectName = o.name;
-            n.internal = o.source.url.isEmpty();
+            n.internal = o.contextDebugId < 0 && o.source.lineNumber < 0;
             seen.insert(o.debugId);
             for (const QQmlEngineDebugObjectReference &c : o.children)
                 n.children << toNode(c);

@@ -29,7 +29,7 @@ public:
         QString qmlId;
         QString objectName;
         // Made by the runtime for its own use (a pen group, an animation's internals), not by
-        // the QML text: the engine knows no source location for it.
+        // QML text: the engine knows neither a context nor a source line for it.
         bool internal = false;
         QList<Node> children;
     };

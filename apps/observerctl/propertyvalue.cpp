@@ -62,7 +62,10 @@ QString toText(const QVariant &value, const QString &typeName)
         return QStringLiteral("undefined");
     if (type == qMetaTypeId<QQmlEngineDebugObjectReference>()) {
         const auto o = value.value<QQmlEngineDebugObjectReference>();
-        return QStringLiteral("<%1 %2>").arg(o.className).arg(o.debugId);
+        QString type = o.className;
+        type.remove(QLatin1Char('*'));
+        return o.debugId < 0 ? QStringLiteral("<%1>").arg(type)
+                             : QStringLiteral("<%1 %2>").arg(type).arg(o.debugId);
     }
     if (type == QMetaType::QString) {
         // What the engine debugger writes for what it cannot send, and the colours it sends as
