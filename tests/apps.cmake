@@ -17,3 +17,11 @@ set_tests_properties(install_tree PROPERTIES TIMEOUT 120 LABELS install)
 observer_add_test(tst_examples SOURCES tst_examples.cpp)
 target_compile_definitions(tst_examples PRIVATE OBSERVER_EXAMPLES_DIR="${CMAKE_SOURCE_DIR}/examples")
 add_dependencies(tst_examples qmlhost)
+
+# The interactive session on a pseudo-terminal, and the README's walk-through typed into it.
+observer_add_test(tst_observersession SOURCES tst_observersession.cpp)
+target_compile_definitions(tst_observersession PRIVATE OBSERVER_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+add_dependencies(tst_observersession qmlhost observerctl)
+if(TARGET observerplugin)
+    add_dependencies(tst_observersession observerplugin)
+endif()

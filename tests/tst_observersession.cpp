@@ -1,0 +1,517 @@
+#include "listeningports.h"
+#include "testmain.h"
+
+#include <QtCore/qfile.h>
+#include <QtCore/qfileinfo.h>
+#include <QtCore/qprocess.h>
+#include <QtCore/qregularexpression.h>
+#include <QtCore/qtemporarydir.h>
+
+#include <cerrno>
+#include <csignal>
+
+#include <fcntl.h>
+#include <pty.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+// observerctl on a pseudo-terminal, and the screen lines it draws there: carriage returns,
+// erasing to the end of the line and cursor moves are applied as a terminal applies them, so
+// that a test reads what a person would see.
+class Terminal
+{
+public:
+    ~Terminal()
+    {
+        if (m_pid > 0) {
+            ::kill(m_pid, SIGKILL);
+            ::waitpid(m_pid, nullptr, 0);
+        }
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+
+    bool start(const QString &program, const QStringList &arguments, const QStringList &environment)
+    {
+        // Everything the child needs is made before fork(): after it, only exec.
+        QList<QByteArray> args {QFile::encodeName(program)};
+        for (const QString &a : arguments)
+            args << a.toLocal8Bit();
+        QList<QByteArray> env;
+        for (const QString &e : environment)
+            env << e.toLocal8Bit();
+        QVector<char *> argv;
+        for (QByteArray &a : args)
+            argv << a.data();
+        argv << nullptr;
+        QVector<char *> envp;
+        for (QByteArray &e : env)
+            envp << e.data();
+        envp << nullptr;
+        struct winsize size = {};
+        size.ws_row = 40;
+        size.ws_col = 100;
+        m_pid = forkpty(&m_fd, nullptr, nullptr, &size);
+        if (m_pid < 0)
+            return false;
+        if (m_pid == 0) {
+            execve(argv.at(0), argv.data(), envp.data());
+            _exit(127);
+        }
+        fcntl(m_fd, F_SETFL, fcntl(m_fd, F_GETFL) | O_NONBLOCK);
+        return true;
+    }
+
+    void type(const QByteArray &keys)
+    {
+        QCOMPARE(::write(m_fd, keys.constData(), size_t(keys.size())), ssize_t(keys.size()));
+    }
+
+    bool waitFor(const std::function<bool()> &done, int ms = 15000)
+    {
+        return QTest::qWaitFor(
+            [&] {
+                pump();
+                return done();
+            },
+            ms);
+    }
+
+    // The prompt is back, empty, after the given number of lines were entered.
+    bool waitForPrompt(int entered)
+    {
+        return waitFor([&] {
+            return m_current == QLatin1String("observerctl> ") && enteredLines().size() >= entered;
+        });
+    }
+
+    bool waitForLine(const QString &line)
+    {
+        return waitFor([&] { return m_lines.contains(line); });
+    }
+
+    QStringList lines() const { return m_lines; }
+    QString current() const { return m_current; }
+    QString screen() const
+    {
+        return m_lines.join(QLatin1Char('\n')) + QLatin1Char('\n') + m_current;
+    }
+    QStringList enteredLines() const
+    {
+        return m_lines.filter(QRegularExpression(QStringLiteral("^observerctl> ")));
+    }
+
+    // The exit status, or -1 when the program did not end in time.
+    int finish(int ms = 15000)
+    {
+        int status = 0;
+        const bool ended = QTest::qWaitFor(
+            [&] {
+                pump();
+                return ::waitpid(m_pid, &status, WNOHANG) == m_pid;
+            },
+            ms);
+        if (!ended)
+            return -1;
+        m_pid = -1;
+        pump();
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -2;
+    }
+
+private:
+    void pump()
+    {
+        char buffer[4096];
+        for (;;) {
+            const ssize_t n = ::read(m_fd, buffer, sizeof buffer);
+            if (n <= 0)
+                break;
+            m_bytes.append(buffer, int(n));
+        }
+        render();
+    }
+
+    void render()
+    {
+        int i = 0;
+        while (i < m_bytes.size()) {
+            const char c = m_bytes.at(i);
+            if (c == '\x1b') {
+                if (i + 1 >= m_bytes.size())
+                    break;
+                if (m_bytes.at(i + 1) != '[') {
+                    i += 2;
+                    continue;
+                }
+                int end = i + 2;
+                while (end < m_bytes.size()
+                       && !(m_bytes.at(end) >= 0x40 && m_bytes.at(end) <= 0x7e))
+                    ++end;
+                if (end >= m_bytes.size())
+                    break;
+                const int count = qMax(1, m_bytes.mid(i + 2, end - i - 2).toInt());
+                switch (m_bytes.at(end)) {
+                case 'K':
+                    m_current.truncate(m_cursor);
+                    break;
+                case 'C':
+                    m_cursor += count;
+                    break;
+                case 'D':
+                    m_cursor = qMax(0, m_cursor - count);
+                    break;
+                default:
+                    break;
+                }
+                i = end + 1;
+                continue;
+            }
+            if (c == '\r') {
+                m_cursor = 0;
+            } else if (c == '\n') {
+                m_lines << m_current;
+                m_current.clear();
+                m_cursor = 0;
+            } else if (uchar(c) >= 0x20) {
+                while (m_current.size() < m_cursor)
+                    m_current += QLatin1Char(' ');
+                if (m_cursor < m_current.size())
+                    m_current[m_cursor] = QLatin1Char(c);
+                else
+                    m_current += QLatin1Char(c);
+                ++m_cursor;
+            }
+            ++i;
+        }
+        m_bytes.remove(0, i);
+    }
+
+    pid_t m_pid = -1;
+    int m_fd = -1;
+    QByteArray m_bytes;
+    QStringList m_lines;
+    QString m_current;
+    int m_cursor = 0;
+};
+
+const QByteArray leftKey = "\x1b[D";
+const QByteArray upKey = "\x1b[A";
+
+} // namespace
+
+// The interactive session as a person uses it: observerctl at a terminal, keys typed, what the
+// screen shows read back.
+class tst_ObserverSession : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void readmeWalkThrough();
+    void editingKeys_data();
+    void editingKeys();
+    void sessionGoesOnAfterErrors();
+    void historyIsKeptBetweenSessions();
+    void sessionFromAPipe();
+
+private:
+    void startHost(const QString &file);
+    bool startSession(Terminal &terminal);
+
+    QString m_qmlhost;
+    QString m_observerctl;
+    QProcess *m_host = nullptr;
+    int m_port = -1;
+    QTemporaryDir m_home;
+};
+
+void tst_ObserverSession::initTestCase()
+{
+    m_qmlhost = QStringLiteral(OBSERVER_BINARY_DIR "/bin/qmlhost");
+    m_observerctl = QStringLiteral(OBSERVER_BINARY_DIR "/bin/observerctl");
+    QVERIFY(QFile::exists(m_qmlhost));
+    QVERIFY(QFile::exists(m_observerctl));
+    QVERIFY(m_home.isValid());
+}
+
+void tst_ObserverSession::startHost(const QString &file)
+{
+    m_port = freeLoopbackPort();
+    m_host = new QProcess(this);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    m_host->setProcessEnvironment(env);
+    m_host->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_host->start(m_qmlhost, {QStringLiteral("-qmljsdebugger=port:%1,block").arg(m_port), file});
+    QVERIFY(m_host->waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(!listeningAddresses(m_port).isEmpty(), 15000);
+}
+
+void tst_ObserverSession::init()
+{
+    if (QByteArray(QTest::currentTestFunction()) == "readmeWalkThrough")
+        startHost(QStringLiteral(OBSERVER_SOURCE_DIR "/examples/demo.qml"));
+    else
+        startHost(QStringLiteral(OBSERVER_TEST_FIXTURES "/apps/scene.qml"));
+}
+
+void tst_ObserverSession::cleanup()
+{
+    if (m_host) {
+        m_host->kill();
+        m_host->waitForFinished();
+        delete m_host;
+        m_host = nullptr;
+    }
+}
+
+bool tst_ObserverSession::startSession(Terminal &terminal)
+{
+    QStringList env = QProcess::systemEnvironment().filter(
+        QRegularExpression(QStringLiteral("^(PATH|LANG|LC_[A-Z]+)=")));
+    env << QStringLiteral("TERM=xterm") << QStringLiteral("XDG_DATA_HOME=") + m_home.path()
+        << QStringLiteral("HOME=") + m_home.path();
+    if (!terminal.start(m_observerctl, {QStringLiteral("--port"), QString::number(m_port)}, env))
+        return false;
+    return terminal.waitForPrompt(0);
+}
+
+// The README's hand-driven walk-through, typed as it is written there: every line after the
+// prompt is typed, and what the README shows after it must be on the screen, in that order
+// ("..." stands for lines left out; debug ids may differ).
+void tst_ObserverSession::readmeWalkThrough()
+{
+    QFile readme(QStringLiteral(OBSERVER_SOURCE_DIR "/README.md"));
+    QVERIFY(readme.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(readme.readAll());
+    const int section = text.indexOf(QLatin1String("## Observing a program by hand"));
+    QVERIFY(section >= 0);
+    const int begin = text.indexOf(QLatin1String("```text\n$ build/bin/observerctl\n"), section);
+    QVERIFY(begin >= 0);
+    const int end = text.indexOf(QLatin1String("```\n"), begin + 8);
+    const QStringList transcript = text.mid(begin, end - begin).split(QLatin1Char('\n')).mid(2, -1);
+
+    struct Step
+    {
+        QString typed;
+        QStringList shown;
+    };
+    QList<Step> steps {Step()};
+    for (const QString &line : transcript) {
+        if (line.startsWith(QLatin1String("observerctl> ")))
+            steps << Step {line.mid(13), {}};
+        else if (!line.isEmpty())
+            steps.last().shown << line;
+    }
+    QVERIFY(steps.size() > 10);
+
+    Terminal terminal;
+    QVERIFY(startSession(terminal));
+    auto matches = [](const QString &screen, const QString &expected) {
+        // Debug ids at the start of a tree or object line, and in "created N", may differ.
+        static const QRegularExpression id(QStringLiteral("^( *)\\d+ |^created \\d+$"));
+        QRegularExpressionMatch m = id.match(expected);
+        if (!m.hasMatch())
+            return screen == expected;
+        const QString pattern =
+            QRegularExpression::escape(expected)
+                .replace(QRegularExpression(QStringLiteral("^(( )*)\\d+")),
+                         QStringLiteral("\\1\\d+"))
+                .replace(QRegularExpression(QStringLiteral("\\d+$")), QStringLiteral("\\d+"));
+        return QRegularExpression(QStringLiteral("^") + pattern + QStringLiteral("$"))
+            .match(screen)
+            .hasMatch();
+    };
+    auto check = [&](const QStringList &screen, int from, const QStringList &shown) {
+        int at = from;
+        bool skipping = false;
+        for (const QString &expected : shown) {
+            if (expected == QLatin1String("...")) {
+                skipping = true;
+                continue;
+            }
+            if (skipping) {
+                while (at < screen.size() && !matches(screen.at(at), expected))
+                    ++at;
+            }
+            if (at >= screen.size() || !matches(screen.at(at), expected))
+                return QStringLiteral("'%1' not where the README shows it").arg(expected);
+            ++at;
+            skipping = false;
+        }
+        if (!skipping && at != screen.size())
+            return QStringLiteral("'%1' is more than the README shows").arg(screen.at(at));
+        return QString();
+    };
+
+    QString why = check(terminal.lines(), 0, steps.first().shown);
+    QVERIFY2(why.isEmpty(), qPrintable(why + QLatin1Char('\n') + terminal.screen()));
+    for (int i = 1; i < steps.size(); ++i) {
+        const Step &step = steps.at(i);
+        const int from = terminal.lines().size() + 1;
+        terminal.type(step.typed.toUtf8() + '\r');
+        if (step.typed == QLatin1String("quit")) {
+            QCOMPARE(terminal.finish(), 0);
+            break;
+        }
+        QVERIFY2(terminal.waitForPrompt(i), qPrintable(terminal.screen()));
+        QCOMPARE(terminal.lines().value(from - 1), QStringLiteral("observerctl> ") + step.typed);
+        why = check(terminal.lines(), from, step.shown);
+        QVERIFY2(why.isEmpty(),
+                 qPrintable(QStringLiteral("after '%1': ").arg(step.typed) + why + QLatin1Char('\n')
+                            + terminal.screen()));
+    }
+}
+
+void tst_ObserverSession::editingKeys_data()
+{
+    QTest::addColumn<QByteArray>("keys");
+    QTest::addColumn<QString>("entered");
+
+    QTest::newRow("Left, then a key inserts")
+        << "desgn on" + leftKey + leftKey + leftKey + leftKey + leftKey + "i"
+        << "design on";
+    QTest::newRow("Home and End") << QByteArray("esign o\x1b[Hd\x1b[Fn") << "design on";
+    QTest::newRow("Ctrl+A and Ctrl+E") << QByteArray("esign o\x01"
+                                                     "d\x05n")
+                                       << "design on";
+    QTest::newRow("Backspace") << QByteArray("design onn\x7f") << "design on";
+    QTest::newRow("Delete") << QByteArray("ddesign on\x1b[H\x1b[3~") << "design on";
+    QTest::newRow("Ctrl+W drops a word") << QByteArray("design off\x17on") << "design on";
+    QTest::newRow("Ctrl+U drops the line") << QByteArray("tool zoom\x15"
+                                                         "design on")
+                                           << "design on";
+    QTest::newRow("Ctrl+K and Ctrl+Y") << QByteArray("design on\x01\x0b"
+                                                     "#\x19")
+                                       << "#design on";
+    QTest::newRow("Ctrl+Left and Alt+B move a word") << QByteArray("design n\x1b[1;5Do\x1b"
+                                                                   "b\x1b[1;5C")
+                                                     << "design on";
+    QTest::newRow("Tab completes the command") << QByteArray("desi\ton") << "design on";
+    QTest::newRow("Up brings the last line back")
+        << QByteArray("design on\r") + upKey << "design on";
+    QTest::newRow("Up twice, Down once")
+        << QByteArray("design on\rdesign off\r") + upKey + upKey + "\x1b[B"
+        << "design off";
+    QTest::newRow("pasted lines run one after the other")
+        << QByteArray("design off\rdesign on") << "design on";
+}
+
+void tst_ObserverSession::editingKeys()
+{
+    QFETCH(QByteArray, keys);
+    QFETCH(QString, entered);
+
+    Terminal terminal;
+    QVERIFY(startSession(terminal));
+    terminal.type(keys);
+    terminal.type("\r");
+    const int lines = keys.count('\r') + 1;
+    QVERIFY2(terminal.waitForPrompt(lines), qPrintable(terminal.screen()));
+    QCOMPARE(terminal.enteredLines().last(), QStringLiteral("observerctl> ") + entered);
+    if (!entered.startsWith(QLatin1Char('#'))) {
+        // What was entered ran: the observer's answer is right below it.
+        const int at = terminal.lines().lastIndexOf(QStringLiteral("observerctl> ") + entered);
+        QCOMPARE(terminal.lines().value(at + 1),
+                 QStringLiteral("<- SetDesignMode ")
+                     + (entered.endsWith(QLatin1String("on")) ? QStringLiteral("true")
+                                                              : QStringLiteral("false")));
+    }
+    terminal.type("\x04");
+    QCOMPARE(terminal.finish(), 0);
+}
+
+void tst_ObserverSession::sessionGoesOnAfterErrors()
+{
+    Terminal terminal;
+    QVERIFY(startSession(terminal));
+    QCOMPARE(terminal.lines(), QStringList {QStringLiteral("<- ToolChanged 1 (SingleSelect)")});
+
+    // A bad command, an id that names nothing, Ctrl+C at the prompt and in a watch: each says
+    // so and the prompt comes back, on the same connection (the tool stays as it was set).
+    terminal.type("tool zoom\r");
+    QVERIFY(terminal.waitForLine(QStringLiteral("<- ToolChanged 6 (Zoom)")));
+    terminal.type("tool hammer\r");
+    QVERIFY2(terminal.waitForPrompt(2), qPrintable(terminal.screen()));
+    QVERIFY2(terminal.lines().contains(QStringLiteral(
+                 "observerctl: tool: unknown tool 'hammer' (select, marquee, zoom or picker)")),
+             qPrintable(terminal.screen()));
+    terminal.type("select 987654\r");
+    QVERIFY2(terminal.waitForLine(QStringLiteral("observerctl: no object with debug id 987654")),
+             qPrintable(terminal.screen()));
+    QVERIFY(terminal.waitForPrompt(3));
+    terminal.type("design o\x03");
+    QVERIFY2(terminal.waitForLine(QStringLiteral("observerctl> design o^C")),
+             qPrintable(terminal.screen()));
+    QVERIFY(terminal.waitForPrompt(4));
+    terminal.type("watch\r");
+    QVERIFY(terminal.waitFor(
+        [&] { return terminal.lines().contains(QStringLiteral("observerctl> watch")); }));
+    terminal.type("\x03");
+    QVERIFY2(terminal.waitForLine(QStringLiteral("(interrupted)")), qPrintable(terminal.screen()));
+    QVERIFY(terminal.waitForPrompt(5));
+    terminal.type("tool select\r");
+    QVERIFY2(terminal.waitForLine(QStringLiteral("<- ToolChanged 1 (SingleSelect)")),
+             qPrintable(terminal.screen()));
+    QVERIFY(terminal.waitForPrompt(6));
+    terminal.type("quit\r");
+    QCOMPARE(terminal.finish(), 0);
+}
+
+void tst_ObserverSession::historyIsKeptBetweenSessions()
+{
+    const QString file = m_home.filePath(QStringLiteral("observerctl/history"));
+    QFile::remove(file);
+    {
+        Terminal terminal;
+        QVERIFY(startSession(terminal));
+        terminal.type("tool zoom\rdesign on\r");
+        QVERIFY(terminal.waitForPrompt(2));
+        terminal.type("\x04");
+        QCOMPARE(terminal.finish(), 0);
+    }
+    QFile saved(file);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QCOMPARE(saved.readAll(), QByteArray("tool zoom\ndesign on\n"));
+    // What was typed may hold QML text: nobody else reads it.
+    QCOMPARE(QFileInfo(file).permissions() & (QFile::ReadGroup | QFile::ReadOther),
+             QFile::Permissions());
+
+    cleanup();
+    startHost(QStringLiteral(OBSERVER_TEST_FIXTURES "/apps/scene.qml"));
+    Terminal terminal;
+    QVERIFY(startSession(terminal));
+    terminal.type(upKey + upKey);
+    QVERIFY2(terminal.waitFor(
+                 [&] { return terminal.current() == QLatin1String("observerctl> tool zoom"); }),
+             qPrintable(terminal.screen()));
+    terminal.type("\r");
+    QVERIFY(terminal.waitForLine(QStringLiteral("<- ToolChanged 6 (Zoom)")));
+    terminal.type("\x04");
+    QCOMPARE(terminal.finish(), 0);
+}
+
+void tst_ObserverSession::sessionFromAPipe()
+{
+    // Without a terminal the session reads lines as they come and still prints everything the
+    // observer says; an error does not end it.
+    QProcess p;
+    p.start(m_observerctl, {QStringLiteral("--port"), QString::number(m_port)});
+    QVERIFY(p.waitForStarted());
+    p.write("tool hammer\ntool zoom\n");
+    p.closeWriteChannel();
+    QVERIFY(p.waitForFinished(15000));
+    QCOMPARE(p.exitCode(), 0);
+    const QString out = QString::fromUtf8(p.readAllStandardOutput());
+    QCOMPARE(out, QStringLiteral("<- ToolChanged 1 (SingleSelect)\n<- ToolChanged 6 (Zoom)\n"));
+    QVERIFY(QString::fromUtf8(p.readAllStandardError())
+                .contains(QLatin1String("unknown tool 'hammer'")));
+}
+
+OBSERVER_TEST_MAIN(tst_ObserverSession)
+#include "tst_observersession.moc"
