@@ -1,3 +1,4 @@
+#include "qdeclarativedrag.h"
 #include "qdeclarativefocusscope.h"
 #include "qdeclarativeinputtypes_p.h"
 #include "qdeclarativekeyevent.h"
@@ -12,6 +13,10 @@ void QDeclarativeInputTypes::registerTypes(const char *uri, int minor)
     if (minor == 0)
         qmlRegisterAnonymousType<QDeclarativeKeyEvent>(uri, 1);
     qmlRegisterType<QDeclarativeMouseArea>(uri, 1, minor, "MouseArea");
+    // For the axis names: `drag.axis: Drag.XAxis`.
+    qmlRegisterUncreatableType<QDeclarativeDrag>(
+        uri, 1, minor, "Drag",
+        QDeclarativeInputTypes::tr("Drag is only available as a MouseArea's drag"));
     qmlRegisterType<QDeclarativeFocusScope>(uri, 1, minor, "FocusScope");
     qmlRegisterUncreatableType<QDeclarativeKeysAttached>(
         uri, 1, minor, "Keys",

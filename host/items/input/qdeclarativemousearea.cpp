@@ -1,7 +1,17 @@
 #include "qdeclarativemousearea.h"
+#include "qdeclarativedrag.h"
 #include "qdeclarativemouseevent.h"
 
+#include <QtGui/qstylehints.h>
+#include <QtWidgets/qapplication.h>
 #include <QtWidgets/qgraphicssceneevent.h>
+
+namespace {
+
+// How long a press is held still before it is a press and hold.
+const int PressAndHoldDelay = 800;
+
+} // namespace
 
 QDeclarativeMouseArea::QDeclarativeMouseArea(QDeclarativeItem *parent) : QDeclarativeItem(parent)
 {
@@ -43,6 +53,21 @@ void QDeclarativeMouseArea::setHoverEnabled(bool enabled)
     Q_EMIT hoverEnabledChanged();
 }
 
+QDeclarativeDrag *QDeclarativeMouseArea::drag()
+{
+    if (!m_drag)
+        m_drag = new QDeclarativeDrag(this);
+    return m_drag;
+}
+
+void QDeclarativeMouseArea::setPreventStealing(bool prevent)
+{
+    if (m_preventStealing == prevent)
+        return;
+    m_preventStealing = prevent;
+    Q_EMIT preventStealingChanged();
+}
+
 void QDeclarativeMouseArea::updateAcceptance()
 {
     // What the scene delivers to us is what the area handles; the rest goes to the items below.
@@ -76,6 +101,9 @@ void QDeclarativeMouseArea::cancelPress()
         return;
     m_pressed = false;
     m_pressedButtons = Qt::NoButton;
+    m_pressAndHoldTimer.stop();
+    if (m_drag)
+        m_drag->setActive(false);
     Q_EMIT pressedChanged();
     Q_EMIT canceled();
     if (!m_hoverEnabled)
@@ -102,8 +130,61 @@ void QDeclarativeMouseArea::mousePressEvent(QGraphicsSceneMouseEvent *event)
     }
     event->accept();
     m_pressed = true;
+    m_held = false;
     m_pressedButtons = event->buttons() & m_acceptedButtons;
+    m_lastButton = event->button();
+    m_lastModifiers = event->modifiers();
+    m_pressScenePos = event->scenePos();
+    if (m_drag && m_drag->target())
+        m_dragTargetStart = m_drag->target()->pos();
+    m_pressAndHoldTimer.start(PressAndHoldDelay, this);
     Q_EMIT pressedChanged();
+}
+
+void QDeclarativeMouseArea::dragTo(const QPointF &scenePos)
+{
+    QGraphicsObject *target = m_drag ? m_drag->target() : nullptr;
+    if (!target)
+        return;
+    // The target moves in its parent's coordinates.
+    const QGraphicsItem *frame = target->parentItem();
+    const QPointF from = frame ? frame->mapFromScene(m_pressScenePos) : m_pressScenePos;
+    const QPointF to = frame ? frame->mapFromScene(scenePos) : scenePos;
+    const QPointF delta = to - from;
+    const bool alongX = m_drag->axis() & QDeclarativeDrag::XAxis;
+    const bool alongY = m_drag->axis() & QDeclarativeDrag::YAxis;
+    if (!m_drag->active()) {
+        const int threshold = QGuiApplication::styleHints()->startDragDistance();
+        if ((alongX && qAbs(delta.x()) > threshold) || (alongY && qAbs(delta.y()) > threshold)) {
+            m_pressAndHoldTimer.stop();
+            m_drag->setActive(true);
+        }
+    }
+    if (!m_drag->active())
+        return;
+    if (alongX) {
+        target->setX(qBound(m_drag->minimumX(), m_dragTargetStart.x() + delta.x(),
+                            qMax(m_drag->minimumX(), m_drag->maximumX())));
+    }
+    if (alongY) {
+        target->setY(qBound(m_drag->minimumY(), m_dragTargetStart.y() + delta.y(),
+                            qMax(m_drag->minimumY(), m_drag->maximumY())));
+    }
+}
+
+void QDeclarativeMouseArea::timerEvent(QTimerEvent *event)
+{
+    if (event->timerId() != m_pressAndHoldTimer.timerId()) {
+        QDeclarativeItem::timerEvent(event);
+        return;
+    }
+    m_pressAndHoldTimer.stop();
+    if (!m_pressed || !m_hovered || (m_drag && m_drag->active()))
+        return;
+    m_held = true;
+    QDeclarativeMouseEvent mouse(m_lastPos.x(), m_lastPos.y(), m_lastButton, m_pressedButtons,
+                                 m_lastModifiers, false, true);
+    Q_EMIT pressAndHold(&mouse);
 }
 
 void QDeclarativeMouseArea::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
@@ -114,8 +195,9 @@ void QDeclarativeMouseArea::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
     }
     setLastPos(event->pos());
     setHovered(boundingRect().contains(event->pos()));
+    dragTo(event->scenePos());
     QDeclarativeMouseEvent mouse(event->pos().x(), event->pos().y(), Qt::NoButton, event->buttons(),
-                                 event->modifiers(), false, false);
+                                 event->modifiers(), false, m_held);
     Q_EMIT positionChanged(&mouse);
 }
 
@@ -126,11 +208,16 @@ void QDeclarativeMouseArea::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
         return;
     }
     setLastPos(event->pos());
-    const bool isClick = boundingRect().contains(event->pos());
+    m_pressAndHoldTimer.stop();
+    // A drag or a press and hold is no click.
+    const bool dragged = m_drag && m_drag->active();
+    const bool isClick = boundingRect().contains(event->pos()) && !dragged && !m_held;
     m_pressed = false;
     m_pressedButtons = Qt::NoButton;
+    if (m_drag)
+        m_drag->setActive(false);
     QDeclarativeMouseEvent mouse(event->pos().x(), event->pos().y(), event->button(),
-                                 event->buttons(), event->modifiers(), isClick, false);
+                                 event->buttons(), event->modifiers(), isClick, m_held);
     Q_EMIT released(&mouse);
     Q_EMIT pressedChanged();
     if (isClick)

@@ -3,6 +3,9 @@
 
 #include "qdeclarativeitem.h"
 
+#include <QtCore/qbasictimer.h>
+
+class QDeclarativeDrag;
 class QDeclarativeMouseEvent;
 
 // An invisible item that handles the mouse over its rectangle.
@@ -10,7 +13,9 @@ class QDeclarativeMouseEvent;
 // A press with one of the accepted buttons makes the area `pressed` until the release; a release
 // inside the area is a click. With hoverEnabled the area also follows the pointer without a
 // button held. A disabled area lets every event through to the items below it (unlike a
-// disabled graphics item, which would swallow them).
+// disabled graphics item, which would swallow them). A press held still for a while is a press
+// and hold; with a drag target, moving the mouse past the drag distance drags the target instead
+// of clicking.
 class DECLARATIVEHOST_EXPORT QDeclarativeMouseArea : public QDeclarativeItem
 {
     Q_OBJECT
@@ -23,6 +28,9 @@ class DECLARATIVEHOST_EXPORT QDeclarativeMouseArea : public QDeclarativeItem
     Q_PROPERTY(Qt::MouseButtons acceptedButtons READ acceptedButtons WRITE setAcceptedButtons NOTIFY
                    acceptedButtonsChanged)
     Q_PROPERTY(bool hoverEnabled READ hoverEnabled WRITE setHoverEnabled NOTIFY hoverEnabledChanged)
+    Q_PROPERTY(QDeclarativeDrag *drag READ drag CONSTANT)
+    Q_PROPERTY(bool preventStealing READ preventStealing WRITE setPreventStealing NOTIFY
+                   preventStealingChanged)
 public:
     explicit QDeclarativeMouseArea(QDeclarativeItem *parent = nullptr);
     ~QDeclarativeMouseArea() override;
@@ -40,6 +48,11 @@ public:
     void setAcceptedButtons(Qt::MouseButtons buttons);
     bool hoverEnabled() const { return m_hoverEnabled; }
     void setHoverEnabled(bool enabled);
+    QDeclarativeDrag *drag();
+    // Kept for items that take the mouse from their children (flickables): they must leave a
+    // press on this area alone.
+    bool preventStealing() const { return m_preventStealing; }
+    void setPreventStealing(bool prevent);
 
 Q_SIGNALS:
     void hoveredChanged();
@@ -55,6 +68,8 @@ Q_SIGNALS:
     void entered();
     void exited();
     void canceled();
+    void pressAndHold(QDeclarativeMouseEvent *mouse);
+    void preventStealingChanged();
 
 protected:
     void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
@@ -65,6 +80,7 @@ protected:
     void hoverMoveEvent(QGraphicsSceneHoverEvent *event) override;
     void hoverLeaveEvent(QGraphicsSceneHoverEvent *event) override;
     bool sceneEvent(QEvent *event) override;
+    void timerEvent(QTimerEvent *event) override;
 
 private:
     void setHovered(bool hovered);
@@ -72,15 +88,25 @@ private:
     void updateAcceptance();
     // Ends a press without a release (the grab was lost, the area was disabled).
     void cancelPress();
+    // Moves the drag target after the mouse, once it has gone the drag distance.
+    void dragTo(const QPointF &scenePos);
 
     Q_DISABLE_COPY(QDeclarativeMouseArea)
     QPointF m_lastPos;
+    QDeclarativeDrag *m_drag = nullptr;
+    QBasicTimer m_pressAndHoldTimer;
+    QPointF m_pressScenePos;
+    QPointF m_dragTargetStart;
+    Qt::KeyboardModifiers m_lastModifiers;
+    Qt::MouseButton m_lastButton = Qt::NoButton;
     Qt::MouseButtons m_acceptedButtons = Qt::LeftButton;
     Qt::MouseButtons m_pressedButtons;
     bool m_enabled = true;
     bool m_hoverEnabled = false;
     bool m_hovered = false;
     bool m_pressed = false;
+    bool m_held = false;
+    bool m_preventStealing = false;
 };
 
 #endif // QDECLARATIVEMOUSEAREA_H

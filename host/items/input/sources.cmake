@@ -1,5 +1,7 @@
 # Sources of the host's items/input/ folder.
 target_sources(declarativehost PRIVATE
+    items/input/qdeclarativedrag.cpp
+    items/input/qdeclarativedrag.h
     items/input/qdeclarativefocusscope.cpp
     items/input/qdeclarativefocusscope.h
     items/input/qdeclarativeinputtypes.cpp

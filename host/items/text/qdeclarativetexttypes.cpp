@@ -1,4 +1,5 @@
 #include "qdeclarativetext.h"
+#include "qdeclarativetextedit.h"
 #include "qdeclarativetextinput.h"
 #include "qdeclarativetexttypes_p.h"
 
@@ -9,6 +10,7 @@ void QDeclarativeTextTypes::registerTypes(const char *uri, int minor)
 {
     qmlRegisterType<QDeclarativeText>(uri, 1, minor, "Text");
     qmlRegisterType<QDeclarativeTextInput>(uri, 1, minor, "TextInput");
+    qmlRegisterType<QDeclarativeTextEdit>(uri, 1, minor, "TextEdit");
     // Qt's own validators are the elements: their properties are those QML documents.
     if (minor == 0)
         qmlRegisterAnonymousType<QValidator>(uri, 1);

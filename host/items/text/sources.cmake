@@ -4,6 +4,8 @@ target_sources(declarativehost PRIVATE
     items/text/qdeclarativelineeditor_p.h
     items/text/qdeclarativetext.cpp
     items/text/qdeclarativetext.h
+    items/text/qdeclarativetextedit.cpp
+    items/text/qdeclarativetextedit.h
     items/text/qdeclarativetextinput.cpp
     items/text/qdeclarativetextinput.h
     items/text/qdeclarativetexttypes.cpp
