@@ -37,6 +37,11 @@ QQmlProperty QDeclarativeAbstractAnimation::defaultProperty() const
     return m_defaultProperty;
 }
 
+void QDeclarativeAbstractAnimation::setDefaultProperty(const QQmlProperty &property)
+{
+    m_defaultProperty = property;
+}
+
 QDeclarativeAnimationGroup *QDeclarativeAbstractAnimation::group() const
 {
     return m_group;
@@ -162,7 +167,7 @@ void QDeclarativeAbstractAnimation::componentComplete()
 
 void QDeclarativeAbstractAnimation::setTarget(const QQmlProperty &property)
 {
-    m_defaultProperty = property;
+    setDefaultProperty(property);
     // `Animation on property` runs without being told to.
     setRunning(true);
 }

@@ -69,8 +69,11 @@ protected:
     explicit QDeclarativeAbstractAnimation(QObject *parent = nullptr);
     // Called once by each subclass constructor with the animation it drives.
     void setQtAnimation(QAbstractAnimation *animation);
-    // The property named by `Animation on property`, invalid otherwise.
+    // The property named by `Animation on property` (or by the group's that holds this one),
+    // invalid otherwise.
     QQmlProperty defaultProperty() const;
+    // A group hands the property on to its animations.
+    virtual void setDefaultProperty(const QQmlProperty &property);
 
     void classBegin() override;
     void componentComplete() override;

@@ -14,6 +14,13 @@ QDeclarativeAnimationGroup::~QDeclarativeAnimationGroup()
         animation->setGroup(nullptr);
 }
 
+void QDeclarativeAnimationGroup::setDefaultProperty(const QQmlProperty &property)
+{
+    QDeclarativeAbstractAnimation::setDefaultProperty(property);
+    for (QDeclarativeAbstractAnimation *animation : qAsConst(m_animations))
+        animation->setDefaultProperty(property);
+}
+
 QQmlListProperty<QDeclarativeAbstractAnimation> QDeclarativeAnimationGroup::animations()
 {
     return QQmlListProperty<QDeclarativeAbstractAnimation>(
@@ -35,6 +42,8 @@ void QDeclarativeAnimationGroup::animations_append(
         return;
     animation->setGroup(self);
     self->m_animations.append(animation);
+    if (self->defaultProperty().isValid())
+        animation->setDefaultProperty(self->defaultProperty());
     // The group's Qt animation now owns the member's and drives it.
     group->addAnimation(animation->qtAnimation());
     connect(animation, &QObject::destroyed, self,

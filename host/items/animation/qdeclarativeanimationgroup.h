@@ -23,6 +23,9 @@ public:
 
 protected:
     QDeclarativeAnimationGroup(QAnimationGroup *group, QObject *parent);
+    // `SequentialAnimation on y { ... }`: the animations inside without a target of their own
+    // animate y.
+    void setDefaultProperty(const QQmlProperty &property) override;
 
 private:
     static void animations_append(QQmlListProperty<QDeclarativeAbstractAnimation> *list,

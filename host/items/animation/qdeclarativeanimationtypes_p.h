@@ -3,7 +3,8 @@
 
 #include <QtCore/qcoreapplication.h>
 
-// The animations: property animations, pauses and the groups that run them.
+// The animations: property, rotation, smoothed and spring animations, pauses, actions and the
+// groups that run them.
 class QDeclarativeAnimationTypes
 {
     Q_DECLARE_TR_FUNCTIONS(QDeclarativeAnimationTypes)

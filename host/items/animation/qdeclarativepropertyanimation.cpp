@@ -27,6 +27,13 @@ QQmlProperty QDeclarativePropertyAnimation::animatedProperty() const
         }
         return property;
     }
+    if (m_target && m_property.isEmpty()) {
+        for (const QString &name : m_defaultPropertyNames) {
+            QQmlProperty property(m_target, name, qmlContext(this));
+            if (property.isValid() && property.isWritable())
+                return property;
+        }
+    }
     const QQmlProperty fallback = defaultProperty();
     if (!fallback.isValid())
         qmlWarning(this) << tr("No target or property to animate");
@@ -41,6 +48,20 @@ int QDeclarativePropertyAnimation::interpolationType() const
 void QDeclarativePropertyAnimation::setInterpolationType(int type)
 {
     m_interpolationType = type;
+}
+
+void QDeclarativePropertyAnimation::setDefaultPropertyNames(const QStringList &names)
+{
+    m_defaultPropertyNames = names;
+}
+
+QVariant QDeclarativePropertyAnimation::interpolated(const QVariant &from, const QVariant &to,
+                                                     qreal progress) const
+{
+    Q_UNUSED(from)
+    Q_UNUSED(to)
+    Q_UNUSED(progress)
+    return QVariant();
 }
 
 QObject *QDeclarativePropertyAnimation::target() const
@@ -112,4 +133,18 @@ void QDeclarativePropertyAnimation::setTo(const QVariant &to)
         return;
     m_to = to;
     Q_EMIT toChanged();
+}
+
+QEasingCurve QDeclarativePropertyAnimation::easing() const
+{
+    return static_cast<QVariantAnimation *>(qtAnimation())->easingCurve();
+}
+
+void QDeclarativePropertyAnimation::setEasing(const QEasingCurve &easing)
+{
+    auto *animator = static_cast<QVariantAnimation *>(qtAnimation());
+    if (animator->easingCurve() == easing)
+        return;
+    animator->setEasingCurve(easing);
+    Q_EMIT easingChanged(easing);
 }

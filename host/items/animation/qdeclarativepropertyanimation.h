@@ -3,11 +3,14 @@
 
 #include "qdeclarativeabstractanimation.h"
 
+#include <QtCore/qeasingcurve.h>
+#include <QtCore/qstringlist.h>
 #include <QtCore/qvariant.h>
 
 // Animates one property of one object (`target` and `property`, or the property of
 // `PropertyAnimation on property`) from `from` to `to` over `duration` milliseconds. Without
 // `from` it starts at the property's value when it starts; without `to` it ends there too.
+// `easing` shapes the way between them (`easing.type: Easing.OutBounce`, QtQml's value type).
 class DECLARATIVEHOST_EXPORT QDeclarativePropertyAnimation : public QDeclarativeAbstractAnimation
 {
     Q_OBJECT
@@ -16,6 +19,7 @@ class DECLARATIVEHOST_EXPORT QDeclarativePropertyAnimation : public QDeclarative
     Q_PROPERTY(int duration READ duration WRITE setDuration NOTIFY durationChanged)
     Q_PROPERTY(QVariant from READ from WRITE setFrom NOTIFY fromChanged)
     Q_PROPERTY(QVariant to READ to WRITE setTo NOTIFY toChanged)
+    Q_PROPERTY(QEasingCurve easing READ easing WRITE setEasing NOTIFY easingChanged)
 public:
     explicit QDeclarativePropertyAnimation(QObject *parent = nullptr);
     ~QDeclarativePropertyAnimation() override;
@@ -30,6 +34,8 @@ public:
     void setFrom(const QVariant &from);
     QVariant to() const;
     void setTo(const QVariant &to);
+    QEasingCurve easing() const;
+    void setEasing(const QEasingCurve &easing);
 
     // The property the animation writes: `target`.`property`, else the `on` property.
     QQmlProperty animatedProperty() const;
@@ -42,14 +48,24 @@ Q_SIGNALS:
     void durationChanged(int duration);
     void fromChanged();
     void toChanged();
+    void easingChanged(const QEasingCurve &easing);
 
 protected:
     void setInterpolationType(int type);
+    // With a target but no property, the first of these the target has (RotationAnimation's
+    // "rotation", "angle").
+    void setDefaultPropertyNames(const QStringList &names);
+
+    friend class QDeclarativePropertyAnimator;
+    // The value at `progress` (already eased) between `from` and `to`; invalid: interpolate as
+    // Qt does for the type.
+    virtual QVariant interpolated(const QVariant &from, const QVariant &to, qreal progress) const;
 
 private:
     Q_DISABLE_COPY(QDeclarativePropertyAnimation)
     QPointer<QObject> m_target;
     QString m_property;
+    QStringList m_defaultPropertyNames;
     QVariant m_from;
     QVariant m_to;
     int m_duration = 250;

@@ -45,3 +45,10 @@ void QDeclarativePropertyAnimator::updateCurrentValue(const QVariant &value)
         return;
     m_property.write(value);
 }
+
+QVariant QDeclarativePropertyAnimator::interpolated(const QVariant &from, const QVariant &to,
+                                                    qreal progress) const
+{
+    const QVariant value = m_owner ? m_owner->interpolated(from, to, progress) : QVariant();
+    return value.isValid() ? value : QVariantAnimation::interpolated(from, to, progress);
+}

@@ -20,6 +20,7 @@ protected:
     void updateState(QAbstractAnimation::State newState,
                      QAbstractAnimation::State oldState) override;
     void updateCurrentValue(const QVariant &value) override;
+    QVariant interpolated(const QVariant &from, const QVariant &to, qreal progress) const override;
 
 private:
     // Not the QObject parent: inside a group the group's animation owns us.

@@ -2,6 +2,8 @@
 target_sources(declarativehost PRIVATE
     items/animation/qdeclarativeabstractanimation.cpp
     items/animation/qdeclarativeabstractanimation.h
+    items/animation/qdeclarativeactionanimator.cpp
+    items/animation/qdeclarativeactionanimator_p.h
     items/animation/qdeclarativeanimationgroup.cpp
     items/animation/qdeclarativeanimationgroup.h
     items/animation/qdeclarativeanimationtypes.cpp
@@ -14,9 +16,23 @@ target_sources(declarativehost PRIVATE
     items/animation/qdeclarativeparallelanimation.h
     items/animation/qdeclarativepauseanimation.cpp
     items/animation/qdeclarativepauseanimation.h
+    items/animation/qdeclarativepropertyaction.cpp
+    items/animation/qdeclarativepropertyaction.h
     items/animation/qdeclarativepropertyanimation.cpp
     items/animation/qdeclarativepropertyanimation.h
     items/animation/qdeclarativepropertyanimator.cpp
     items/animation/qdeclarativepropertyanimator_p.h
+    items/animation/qdeclarativerotationanimation.cpp
+    items/animation/qdeclarativerotationanimation.h
+    items/animation/qdeclarativescriptaction.cpp
+    items/animation/qdeclarativescriptaction.h
     items/animation/qdeclarativesequentialanimation.cpp
-    items/animation/qdeclarativesequentialanimation.h)
+    items/animation/qdeclarativesequentialanimation.h
+    items/animation/qdeclarativesmoothedanimation.cpp
+    items/animation/qdeclarativesmoothedanimation.h
+    items/animation/qdeclarativespringanimation.cpp
+    items/animation/qdeclarativespringanimation.h
+    items/animation/qdeclarativesteppedanimation.cpp
+    items/animation/qdeclarativesteppedanimation.h
+    items/animation/qdeclarativesteppedanimator.cpp
+    items/animation/qdeclarativesteppedanimator_p.h)

@@ -8,6 +8,7 @@
 #include "qdeclarativelayouttypes_p.h"
 #include "qdeclarativemouseevent.h"
 #include "qdeclarativepen.h"
+#include "qdeclarativeqmltypes_p.h"
 #include "qdeclarativetexttypes_p.h"
 #include "qdeclarativevaluetypeprovider_p.h"
 
@@ -51,6 +52,7 @@ void registerVersion(int minor)
     QDeclarativeInputTypes::registerTypes(uri, minor);
     QDeclarativeAnimationTypes::registerTypes(uri, minor);
     QDeclarativeLayoutTypes::registerTypes(uri, minor);
+    QDeclarativeQmlTypes::registerTypes(uri, minor);
 }
 
 } // namespace

@@ -1,0 +1,105 @@
+#include "qdeclarativesteppedanimation.h"
+#include "qdeclarativesteppedanimator_p.h"
+
+#include <QtQml/qqml.h>
+#include <QtQml/qqmlcontext.h>
+#include <QtQml/qqmlinfo.h>
+
+QDeclarativeSteppedAnimation::QDeclarativeSteppedAnimation(QObject *parent)
+    : QDeclarativeAbstractAnimation(parent)
+{
+    setQtAnimation(new QDeclarativeSteppedAnimator(this));
+}
+
+QDeclarativeSteppedAnimation::~QDeclarativeSteppedAnimation() = default;
+
+QQmlProperty QDeclarativeSteppedAnimation::animatedProperty() const
+{
+    if (m_target && !m_property.isEmpty()) {
+        QQmlProperty property(m_target, m_property, qmlContext(this));
+        if (!property.isValid()) {
+            qmlWarning(this) << tr("Cannot animate non-existent property \"%1\"").arg(m_property);
+        } else if (!property.isWritable()) {
+            qmlWarning(this) << tr("Cannot animate read-only property \"%1\"").arg(m_property);
+            return QQmlProperty();
+        }
+        return property;
+    }
+    const QQmlProperty fallback = defaultProperty();
+    if (!fallback.isValid())
+        qmlWarning(this) << tr("No target or property to animate");
+    return fallback;
+}
+
+void QDeclarativeSteppedAnimation::aim(Motion &motion) const
+{
+    motion.start = motion.position;
+}
+
+QObject *QDeclarativeSteppedAnimation::target() const
+{
+    return m_target;
+}
+
+void QDeclarativeSteppedAnimation::setTargetObject(QObject *target)
+{
+    if (m_target == target)
+        return;
+    m_target = target;
+    Q_EMIT targetChanged();
+}
+
+QString QDeclarativeSteppedAnimation::propertyName() const
+{
+    return m_property;
+}
+
+void QDeclarativeSteppedAnimation::setPropertyName(const QString &name)
+{
+    if (m_property == name)
+        return;
+    m_property = name;
+    Q_EMIT propertyChanged();
+}
+
+qreal QDeclarativeSteppedAnimation::from() const
+{
+    return m_from;
+}
+
+void QDeclarativeSteppedAnimation::setFrom(qreal from)
+{
+    if (m_hasFrom && qFuzzyCompare(m_from, from))
+        return;
+    m_from = from;
+    m_hasFrom = true;
+    Q_EMIT fromChanged();
+}
+
+bool QDeclarativeSteppedAnimation::hasFrom() const
+{
+    return m_hasFrom;
+}
+
+qreal QDeclarativeSteppedAnimation::to() const
+{
+    return m_to;
+}
+
+void QDeclarativeSteppedAnimation::setTo(qreal to)
+{
+    if (m_hasTo && qFuzzyCompare(m_to, to))
+        return;
+    m_to = to;
+    m_hasTo = true;
+    Q_EMIT toChanged();
+    if (isRunning())
+        static_cast<QDeclarativeSteppedAnimator *>(qtAnimation())->retarget();
+    else if (!group() && defaultProperty().isValid())
+        start();
+}
+
+bool QDeclarativeSteppedAnimation::hasTo() const
+{
+    return m_hasTo;
+}

@@ -1,0 +1,55 @@
+#include "qdeclarativesteppedanimator_p.h"
+
+QDeclarativeSteppedAnimator::QDeclarativeSteppedAnimator(QDeclarativeSteppedAnimation *owner)
+    : m_owner(owner)
+{
+}
+
+int QDeclarativeSteppedAnimator::duration() const
+{
+    return -1;
+}
+
+void QDeclarativeSteppedAnimator::retarget()
+{
+    if (!m_owner || !m_property.isValid())
+        return;
+    m_motion.goal = m_owner->to();
+    m_owner->aim(m_motion);
+}
+
+void QDeclarativeSteppedAnimator::updateState(QAbstractAnimation::State newState,
+                                              QAbstractAnimation::State oldState)
+{
+    if (newState != Running || oldState != Stopped)
+        return;
+    m_property = m_owner ? m_owner->animatedProperty() : QQmlProperty();
+    m_steppedTime = 0;
+    if (!m_property.isValid())
+        return;
+    m_motion = QDeclarativeSteppedAnimation::Motion();
+    m_motion.position = m_owner->hasFrom() ? m_owner->from() : m_property.read().toReal();
+    m_motion.goal = m_owner->hasTo() ? m_owner->to() : m_motion.position;
+    m_owner->aim(m_motion);
+    if (m_owner->hasFrom())
+        m_property.write(m_motion.position);
+}
+
+void QDeclarativeSteppedAnimator::updateCurrentTime(int currentTime)
+{
+    if (state() == Stopped)
+        return;
+    if (!m_property.isValid() || !m_owner) {
+        stop();
+        return;
+    }
+    bool atRest = false;
+    const int stepTime = QDeclarativeSteppedAnimation::StepTime;
+    while (m_steppedTime + stepTime <= currentTime && !atRest) {
+        m_steppedTime += stepTime;
+        atRest = m_owner->step(m_motion);
+    }
+    m_property.write(m_motion.position);
+    if (atRest)
+        stop();
+}

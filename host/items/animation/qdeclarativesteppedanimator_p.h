@@ -1,0 +1,36 @@
+#ifndef QDECLARATIVESTEPPEDANIMATOR_P_H
+#define QDECLARATIVESTEPPEDANIMATOR_P_H
+
+#include "qdeclarativesteppedanimation.h"
+
+#include <QtCore/qabstractanimation.h>
+#include <QtCore/qpointer.h>
+#include <QtQml/qqmlproperty.h>
+
+// The Qt animation of a stepped animation: of no set length, it steps the motion in fixed steps
+// of animation time (a slowed-down clock slows it; a stepped clock gives the same path every
+// time) and stops itself at rest.
+class QDeclarativeSteppedAnimator : public QAbstractAnimation
+{
+    Q_OBJECT
+public:
+    explicit QDeclarativeSteppedAnimator(QDeclarativeSteppedAnimation *owner);
+
+    int duration() const override;
+    // The goal moved while running.
+    void retarget();
+
+protected:
+    void updateCurrentTime(int currentTime) override;
+    void updateState(QAbstractAnimation::State newState,
+                     QAbstractAnimation::State oldState) override;
+
+private:
+    // Not the QObject parent: inside a group the group's animation owns us.
+    QPointer<QDeclarativeSteppedAnimation> m_owner;
+    QQmlProperty m_property;
+    QDeclarativeSteppedAnimation::Motion m_motion;
+    int m_steppedTime = 0;
+};
+
+#endif // QDECLARATIVESTEPPEDANIMATOR_P_H

@@ -1,0 +1,9 @@
+# Sources of the host's items/qml/ folder: QtQml's own elements, offered under our module.
+target_sources(declarativehost PRIVATE
+    items/qml/qdeclarativeforwardingparser.cpp
+    items/qml/qdeclarativeforwardingparser_p.h
+    items/qml/qdeclarativeqmltypes.cpp
+    items/qml/qdeclarativeqmltypes_p.h)
+# WorkerScript lives in a library of its own.
+find_package(Qt5 5.15 REQUIRED COMPONENTS QmlWorkerScript)
+target_link_libraries(declarativehost PRIVATE Qt5::QmlWorkerScript)
