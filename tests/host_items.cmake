@@ -5,3 +5,5 @@ observer_add_test(tst_declarativeview SOURCES tst_declarativeview.cpp LIBS Qt5::
 observer_add_test(tst_declarativeanimation SOURCES tst_declarativeanimation.cpp manualclock.h
                   LIBS Qt5::CorePrivate)
 observer_add_test(tst_animationslowdown SOURCES tst_animationslowdown.cpp manualclock.h LIBS Qt5::CorePrivate)
+observer_add_test(tst_moreanimations SOURCES tst_moreanimations.cpp manualclock.h
+                  LIBS Qt5::CorePrivate)

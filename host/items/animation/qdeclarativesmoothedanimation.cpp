@@ -81,23 +81,26 @@ void QDeclarativeSmoothedAnimation::aim(Motion &motion) const
             motion.velocity = 0;
         }
     }
-    qreal speed = m_velocity > 0 ? m_velocity : 0;
-    if (m_duration == 0)
-        speed = std::numeric_limits<qreal>::infinity();
-    else if (m_duration > 0)
-        speed = qMax(speed, distance * 1000 / m_duration);
-    motion.speed = speed;
-    if (speed <= 0 || qIsInf(speed) || distance <= 0) {
-        motion.acceleration = std::numeric_limits<qreal>::infinity();
-        return;
+    // The way takes `time` seconds at most `speed`, speeding up for `easing` seconds and
+    // slowing down as long. An easing time of -1 eases over the whole way.
+    const qreal infinity = std::numeric_limits<qreal>::infinity();
+    const qreal maximumEasing =
+        m_maximumEasingTime < 0 ? infinity : qreal(m_maximumEasingTime) / 1000;
+    qreal time = infinity;
+    qreal speed = 0;
+    qreal easing = 0;
+    if (m_velocity > 0) {
+        speed = m_velocity;
+        easing = qMin(maximumEasing, distance / speed);
+        time = distance / speed + easing;
     }
-    // Full speed by half way at the latest; sooner when the easing time is shorter.
-    qreal acceleration = speed * speed / distance;
-    if (m_maximumEasingTime == 0)
-        acceleration = std::numeric_limits<qreal>::infinity();
-    else if (m_maximumEasingTime > 0)
-        acceleration = qMax(acceleration, speed * 1000 / m_maximumEasingTime);
-    motion.acceleration = acceleration;
+    if (m_duration >= 0 && qreal(m_duration) / 1000 < time) {
+        time = qreal(m_duration) / 1000;
+        easing = qMin(maximumEasing, time / 2);
+        speed = time > 0 ? distance / (time - easing) : infinity;
+    }
+    motion.speed = speed;
+    motion.acceleration = easing > 0 && speed > 0 && !qIsInf(speed) ? speed / easing : infinity;
 }
 
 bool QDeclarativeSmoothedAnimation::step(Motion &motion) const

@@ -3,8 +3,8 @@
 
 #include "qdeclarativesteppedanimation.h"
 
-// Follows `to` at `velocity` units a second, speeding up at the start and slowing down to
-// stop on it. With `duration` (milliseconds) too, the quicker of the two paces the way; -1
+// Follows `to` at up to `velocity` units a second, speeding up at the start and slowing down
+// to stop on it. With `duration` (milliseconds) too, the quicker of the two paces the way; -1
 // turns either off. Speeding up and slowing down take at most `maximumEasingTime`
 // milliseconds each; with -1 the way is half speeding up, half slowing down.
 // `reversingMode` says what a new `to` behind the moving value does.

@@ -5,9 +5,10 @@
 namespace {
 
 // The motion is computed in seconds; the stiffness and damping a QML file gives are small
-// numbers (a spring of 2 to 5, a damping below 1) that this scales to a lively swing.
+// numbers (a spring of 2 to 5, a damping below 1) that this scales to a lively swing: a damping
+// of 1 on a spring of 2 just does not swing past.
 const qreal StiffnessScale = 100;
-const qreal DampingScale = 20;
+const qreal DampingScale = 30;
 
 // `value` wrapped into [0, modulus).
 qreal wrapped(qreal value, qreal modulus)
