@@ -117,6 +117,14 @@ int main(int argc, char *argv[])
           message(P::DestroyObject, qint32(1)), message(P::DestroyObject, qint32(4)),
           message(P::SetAnimationSpeed, 0.5), message(P::SetAnimationPaused, true),
           message(P::SetAnimationPaused, false)}},
+        // A module the runtime refuses, whose loading would replace its colour support.
+        {"conversation-quick2-import",
+         {message(P::CreateObject, QStringLiteral("Rectangle { width: 5; height: 5 }"), qint32(0),
+                  QStringList {QStringLiteral("import QtQuick 2.0")}, QString()),
+          message(P::CreateObject, QStringLiteral("import QtQuick.Window 2.2\nItem { }"), qint32(1),
+                  QStringList(), QString()),
+          message(P::CreateObject, QStringLiteral("Rectangle { color: \"#80ff0000\" }"), qint32(0),
+                  QStringList {QStringLiteral("import QtQuick 1.1")}, QString())}},
     };
     for (const auto &c : conversations)
         ok = write(observerDir + QLatin1Char('/') + QLatin1String(c.first), conversation(c.second))

@@ -6,6 +6,7 @@
 #include "liveselectiontool.h"
 #include "overlayitemtype.h"
 #include "qdeclarativeengine.h"
+#include "qdeclarativeimportguard_p.h"
 #include "qdeclarativeitem.h"
 #include "qdeclarativeview.h"
 #include "qdeclarativeviewobserver.h"
@@ -507,6 +508,18 @@ void QDeclarativeViewObserverPrivate::_q_createQmlObject(const QString &qml, QOb
     // The QML compiler reads UTF-8: any other encoding would corrupt non-ASCII text.
     const QByteArray source = QString(header + qml).toUtf8();
     component.setData(source, filename.isEmpty() ? QUrl() : QUrl::fromLocalFile(filename));
+    if (component.isError()) {
+        // Told once, in the runtime's words where it refused an import.
+        QList<QDeclarativeError> errors = component.errors();
+        if (QDeclarativeImportGuard *guard = QDeclarativeImportGuard::of(view->engine())) {
+            errors = guard->explain(errors);
+            guard->takeRefused();
+        }
+        for (const QDeclarativeError &error : qAsConst(errors))
+            qWarning().noquote() << (error.url().isEmpty() ? error.description()
+                                                           : error.toString());
+        return;
+    }
 
     QObject *object = component.create(context);
     if (!object)

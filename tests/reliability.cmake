@@ -5,6 +5,9 @@ if(TARGET observercore)
     observer_add_test(tst_faults_destroyed SOURCES tst_faults_destroyed.cpp LIBS observercore)
     observer_add_test(tst_faults_moveobject SOURCES tst_faults_moveobject.cpp LIBS observercore)
     observer_add_test(tst_faults_view SOURCES tst_faults_view.cpp LIBS observercore)
+    # Compares the process's colour provider, a QtQml private.
+    observer_add_test(tst_faults_imports SOURCES tst_faults_imports.cpp
+                      LIBS observercore Qt5::QmlPrivate)
     if(EXISTS ${PROJECT_SOURCE_DIR}/toolbox/toolbox.h)
         observer_add_test(tst_faults_settings SOURCES tst_faults_settings.cpp LIBS observercore)
     endif()

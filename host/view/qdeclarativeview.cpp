@@ -1,4 +1,5 @@
 #include "qdeclarativeview.h"
+#include "qdeclarativeimportguard_p.h"
 #include "qdeclarativeitem.h"
 #include "qdeclarativeitemtypes.h"
 #include "qdeclarativeobserverservice.h"
@@ -35,6 +36,14 @@ void QDeclarativeViewPrivate::addError(const QString &description)
     errors.append(error);
 }
 
+void QDeclarativeViewPrivate::takeErrors(QDeclarativeComponent *failed)
+{
+    // A refused import is told in the view's errors, which the host shows; it needs no warning.
+    QDeclarativeImportGuard *guard = QDeclarativeImportGuard::of(engine);
+    errors = guard->explain(failed->errors());
+    guard->takeRefused();
+}
+
 void QDeclarativeViewPrivate::execute()
 {
     component = new QDeclarativeComponent(engine, source, q);
@@ -55,13 +64,13 @@ void QDeclarativeViewPrivate::_q_continueExecute()
                &QDeclarativeViewPrivate::_q_continueExecute);
 
     if (current->isError()) {
-        errors = current->errors();
+        takeErrors(current);
         setStatus(QDeclarativeView::Error);
         return;
     }
     QObject *object = current->create(engine->rootContext());
     if (current->isError()) {
-        errors = current->errors();
+        takeErrors(current);
         delete object;
         setStatus(QDeclarativeView::Error);
         return;
@@ -145,6 +154,7 @@ QDeclarativeView::QDeclarativeView(QWidget *parent)
     qRegisterMetaType<QDeclarativeView::Status>("QDeclarativeView::Status");
     QDeclarativeItemTypes::registerTypes();
     d->engine = new QDeclarativeEngine(this);
+    QDeclarativeImportGuard::install(d->engine);
     d->scene = new QGraphicsScene(this);
     // Items move all the time (animations); an index would be rebuilt on every frame.
     d->scene->setItemIndexMethod(QGraphicsScene::NoIndex);

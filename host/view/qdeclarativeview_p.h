@@ -25,6 +25,8 @@ public:
     void setRootObject(QObject *object);
     void setStatus(QDeclarativeView::Status status);
     void addError(const QString &description);
+    // The errors of a component that failed, refused imports told as such.
+    void takeErrors(QDeclarativeComponent *failed);
     // The root item's size, or an invalid size when there is no root.
     QSizeF rootSize() const;
     void updateSceneRect();
