@@ -10,6 +10,7 @@
 #include <QtCore/qjsonobject.h>
 #include <QtCore/qpluginloader.h>
 #include <QtCore/qprocess.h>
+#include <QtCore/qregularexpression.h>
 #include <QtCore/qset.h>
 #include <QtNetwork/qhostaddress.h>
 #include <QtNetwork/qtcpserver.h>
@@ -56,6 +57,9 @@ private Q_SLOTS:
     void parseRejectsBadInput();
 
     void portInUseIsReported();
+    void networkHostIsWarnedAbout_data();
+    void networkHostIsWarnedAbout();
+    void networkHostIsWarnedAtStart();
     void startedServerLoadsOnlyTheDebugPlugins();
     void blockModeWaitsForClientWithServiceReady();
     void listedServicesAreTheOnlyOnes_data();
@@ -192,6 +196,58 @@ void tst_HostEnvironment::portInUseIsReported()
     QVERIFY(!QDeclarativeHostEnvironment::startDebugServer(options, &error));
     QVERIFY2(error.contains(QString::number(options.port)), qPrintable(error));
     // Nothing half-started: the server can still be started elsewhere (next test).
+    QVERIFY(mappedQmlToolingPlugins().isEmpty());
+}
+
+void tst_HostEnvironment::networkHostIsWarnedAbout_data()
+{
+    QTest::addColumn<QString>("host");
+    QTest::addColumn<bool>("warned");
+
+    QTest::newRow("default host") << QString() << false;
+    QTest::newRow("localhost") << "localhost" << false;
+    QTest::newRow("IPv4 loopback") << "127.0.0.1" << false;
+    QTest::newRow("another IPv4 loopback address") << "127.0.0.2" << false;
+    QTest::newRow("IPv6 loopback") << "::1" << false;
+    QTest::newRow("every IPv4 interface") << "0.0.0.0" << true;
+    QTest::newRow("every interface") << "::" << true;
+    QTest::newRow("a LAN address") << "192.168.1.20" << true;
+    QTest::newRow("a global IPv6 address") << "2001:db8::1" << true;
+}
+
+void tst_HostEnvironment::networkHostIsWarnedAbout()
+{
+    QFETCH(QString, host);
+    QFETCH(bool, warned);
+
+    DebuggerOptions options;
+    QString error;
+    const QString value =
+        QStringLiteral("port:4000") + (host.isEmpty() ? QString() : QLatin1String(",host:") + host);
+    QVERIFY2(options.parse(value, &error), qPrintable(error));
+    const QString warning = options.networkWarning();
+    QCOMPARE(!warning.isEmpty(), warned);
+    if (warned) {
+        QVERIFY2(warning.contains(QHostAddress(host).toString() + QLatin1String(":4000")),
+                 qPrintable(warning));
+        QVERIFY2(warning.contains(QLatin1String("can run code")), qPrintable(warning));
+    }
+}
+
+void tst_HostEnvironment::networkHostIsWarnedAtStart()
+{
+    // An address of the documentation range that this machine does not have: the warning comes
+    // before the server tries to listen, which then fails without opening anything.
+    DebuggerOptions options;
+    options.host = QStringLiteral("192.0.2.1");
+    options.port = freeLoopbackPort();
+    QTest::ignoreMessage(
+        QtWarningMsg,
+        QRegularExpression(
+            QStringLiteral("debug port 192\\.0\\.2\\.1:%1 .*can run code").arg(options.port)));
+    QString error;
+    QVERIFY(!QDeclarativeHostEnvironment::startDebugServer(options, &error));
+    QVERIFY2(error.contains(QLatin1String("cannot listen")), qPrintable(error));
     QVERIFY(mappedQmlToolingPlugins().isEmpty());
 }
 

@@ -121,6 +121,18 @@ bool DebuggerOptions::parse(const QString &value, QString *error)
     return true;
 }
 
+QString DebuggerOptions::networkWarning() const
+{
+    const QHostAddress address = listenAddress(host);
+    if (address.isNull() || address.isLoopback())
+        return QString();
+    return tr("warning: the debug port %1:%2 is open beyond this machine: anyone who can reach "
+              "that address can run code in this application (without host: it listens on "
+              "127.0.0.1 only)")
+        .arg(address.toString())
+        .arg(port);
+}
+
 QStringList defaultServices()
 {
     // The observer's channel, and the engine debugger whose object tree gives the debug ids.
@@ -141,6 +153,9 @@ bool startDebugServer(const DebuggerOptions &options, QString *error)
     const QHostAddress address = listenAddress(options.host);
     if (address.isNull())
         return fail(tr("host '%1' is not an IP address").arg(options.host));
+    const QString exposed = options.networkWarning();
+    if (!exposed.isEmpty())
+        qWarning("%s", qPrintable(exposed));
 
     // Qt's server reports a port it cannot listen on only as a warning, and then waits forever
     // in block mode; find out first.

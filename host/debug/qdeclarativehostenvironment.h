@@ -30,6 +30,10 @@ struct DECLARATIVEHOST_EXPORT DebuggerOptions
     // leaves the options as they were. The host must be an IP address or "localhost": Qt's
     // transport would listen on every interface for anything else.
     bool parse(const QString &value, QString *error);
+
+    // Empty while the host is a loopback address; otherwise the warning startDebugServer()
+    // prints: anyone who can reach the address can run code in the application.
+    QString networkWarning() const;
 };
 
 // The debug services a host offers by default: the observer's and the engine debugger's.
@@ -39,7 +43,8 @@ DECLARATIVEHOST_EXPORT QStringList defaultServices();
 // services list (defaultServices() unless options name their own). Call after the application
 // object exists and before the first engine. In block mode this returns only once a client has
 // connected, with the observer's service already offered to it. False with the reason on
-// failure: a port in use, a host that is no IP address, a server that runs already.
+// failure: a port in use, a host that is no IP address, a server that runs already. A host
+// beyond loopback is warned about on stderr first (networkWarning()).
 DECLARATIVEHOST_EXPORT bool startDebugServer(const DebuggerOptions &options, QString *error);
 
 } // namespace QDeclarativeHostEnvironment
