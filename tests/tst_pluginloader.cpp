@@ -89,6 +89,7 @@ private Q_SLOTS:
 
 private:
     QTemporaryDir m_dir;
+    QString m_otherMachine; // the name of the machine type libforeign.so claims
 };
 
 void tst_PluginLoader::initTestCase()
@@ -108,6 +109,24 @@ void tst_PluginLoader::initTestCase()
     QFile truncated(m_dir.filePath(QStringLiteral("libtruncated.so")));
     QVERIFY(truncated.open(QIODevice::WriteOnly));
     truncated.write(good.read(4096));
+
+    // The good plugin as if built for another machine type, and as a 32-bit library: only its
+    // ELF header differs.
+    QVERIFY(good.seek(0));
+    QByteArray bytes = good.readAll();
+    QVERIFY(bytes.size() > 20 && bytes.at(5) == 1); // little-endian, like this machine
+    const quint16 machine = quint16(uchar(bytes.at(19)) << 8 | uchar(bytes.at(18)));
+    m_otherMachine = machine == 183 ? QStringLiteral("x86-64") : QStringLiteral("AArch64");
+    const quint16 other = machine == 183 ? 62 : 183;
+    bytes[18] = char(other & 0xff);
+    bytes[19] = char(other >> 8);
+    QFile foreign(m_dir.filePath(QStringLiteral("libforeign.so")));
+    QVERIFY(foreign.open(QIODevice::WriteOnly) && foreign.write(bytes) == bytes.size());
+    bytes[18] = char(machine & 0xff);
+    bytes[19] = char(machine >> 8);
+    bytes[4] = bytes.at(4) == 2 ? 1 : 2;
+    QFile otherClass(m_dir.filePath(QStringLiteral("libotherclass.so")));
+    QVERIFY(otherClass.open(QIODevice::WriteOnly) && otherClass.write(bytes) == bytes.size());
 
     // The plugin root holds links to plugins, not the files themselves.
     QVERIFY(QFile::link(good.fileName(), m_dir.filePath(QStringLiteral("liblinked.so"))));
@@ -147,6 +166,11 @@ void tst_PluginLoader::load_data()
          parts("not a shared library", "not an ELF file"));
     file("truncated library", m_dir.filePath(QStringLiteral("libtruncated.so")),
          parts("not a shared library", "malformed ELF file", "outside the file"));
+    file("built for another machine type", m_dir.filePath(QStringLiteral("libforeign.so")),
+         parts("built for another machine type", m_otherMachine, "this program runs on"));
+    file("library of the other word size", m_dir.filePath(QStringLiteral("libotherclass.so")),
+         parts("-bit library and this program is",
+               QString::number(QT_POINTER_SIZE * 8) + QStringLiteral("-bit")));
 
     // Refused from the file alone: none of these may run any code.
     plugin("no verification section", "tst_nosectionplugin", false, false,

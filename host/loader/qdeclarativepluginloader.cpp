@@ -23,6 +23,97 @@ bool isMapped(const QString &path)
     return true;
 }
 
+// The part of an ELF header that says which processes can load the file.
+struct ElfTarget
+{
+    bool valid = false;
+    uchar elfClass = 0; // 1: 32-bit, 2: 64-bit
+    uchar byteOrder = 0; // 1: little-endian, 2: big-endian
+    quint16 machine = 0;
+};
+
+ElfTarget readElfTarget(const QString &path)
+{
+    ElfTarget target;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return target;
+    const QByteArray header = file.read(20);
+    if (header.size() < 20
+        || !header.startsWith("\x7f"
+                              "ELF"))
+        return target;
+    const auto *bytes = reinterpret_cast<const uchar *>(header.constData());
+    target.elfClass = bytes[4];
+    target.byteOrder = bytes[5];
+    // e_machine, in the file's byte order.
+    target.machine = target.byteOrder == 2 ? quint16(bytes[18] << 8 | bytes[19])
+                                           : quint16(bytes[19] << 8 | bytes[18]);
+    target.valid = true;
+    return target;
+}
+
+QString machineName(quint16 machine)
+{
+    switch (machine) {
+    case 2:
+        return QStringLiteral("SPARC");
+    case 3:
+        return QStringLiteral("x86 (i386)");
+    case 8:
+        return QStringLiteral("MIPS");
+    case 20:
+        return QStringLiteral("PowerPC");
+    case 21:
+        return QStringLiteral("PowerPC 64");
+    case 22:
+        return QStringLiteral("IBM S/390");
+    case 40:
+        return QStringLiteral("ARM");
+    case 43:
+        return QStringLiteral("SPARC V9");
+    case 62:
+        return QStringLiteral("x86-64");
+    case 183:
+        return QStringLiteral("AArch64");
+    case 243:
+        return QStringLiteral("RISC-V");
+    case 258:
+        return QStringLiteral("LoongArch");
+    default:
+        return QDeclarativePluginLoaderPrivate::tr("ELF machine %1").arg(machine);
+    }
+}
+
+// Why a process like this one cannot load the library, told from the two ELF headers; empty when
+// it can, or when either header cannot be read (the section reader then says what is wrong).
+// The system loader would report such a file as "No such file or directory".
+QString foreignTarget(const QString &path)
+{
+    static const ElfTarget own = readElfTarget(QStringLiteral("/proc/self/exe"));
+    const ElfTarget theirs = readElfTarget(path);
+    if (!own.valid || !theirs.valid)
+        return QString();
+    const auto bits = [](uchar elfClass) { return elfClass == 1 ? 32 : 64; };
+    if (theirs.elfClass != own.elfClass && (theirs.elfClass == 1 || theirs.elfClass == 2))
+        return QDeclarativePluginLoaderPrivate::tr("it is a %1-bit library and this program is "
+                                                   "%2-bit")
+            .arg(bits(theirs.elfClass))
+            .arg(bits(own.elfClass));
+    const auto order = [](uchar byteOrder) {
+        return byteOrder == 2 ? QDeclarativePluginLoaderPrivate::tr("big-endian")
+                              : QDeclarativePluginLoaderPrivate::tr("little-endian");
+    };
+    if (theirs.byteOrder != own.byteOrder && (theirs.byteOrder == 1 || theirs.byteOrder == 2))
+        return QDeclarativePluginLoaderPrivate::tr("it is a %1 library and this program is %2")
+            .arg(order(theirs.byteOrder), order(own.byteOrder));
+    if (theirs.machine != own.machine)
+        return QDeclarativePluginLoaderPrivate::tr("it is built for another machine type (%1; "
+                                                   "this program runs on %2)")
+            .arg(machineName(theirs.machine), machineName(own.machine));
+    return QString();
+}
+
 } // namespace
 
 QDeclarativePluginLoaderPrivate::QDeclarativePluginLoaderPrivate(const QString &fileName)
@@ -55,6 +146,9 @@ bool QDeclarativePluginLoaderPrivate::load()
 
     // Everything we can vet is vetted from the file first: loading runs the library's static
     // constructors, which a plugin built against another Qt must never get to do.
+    const QString foreign = foreignTarget(info.absoluteFilePath());
+    if (!foreign.isEmpty())
+        return refuse(foreign);
     QByteArray sectionText;
     QString why;
     switch (QDeclarativeElfSectionReader::readSection(info.absoluteFilePath(), sectionName,
