@@ -29,7 +29,15 @@ namespace {
 bool isRuntimeObject(const QObject *object)
 {
     return qobject_cast<const QDeclarativeEngine *>(object)
-            || qobject_cast<const QDeclarativeContext *>(object);
+        || qobject_cast<const QDeclarativeContext *>(object);
+}
+
+// What QML made (the application's objects, those a client created) may be deleted or moved.
+// An item's own helper objects (a rectangle's border, ...) have no context: the item keeps a
+// pointer to each and would paint through it once it was gone.
+bool isEditable(QObject *object)
+{
+    return object && !isRuntimeObject(object) && QDeclarativeEngine::contextForObject(object);
 }
 
 // Every message is a QDataStream serialization that starts with its kind.
@@ -416,7 +424,7 @@ void QDeclarativeViewObserver::handleMessage(const QByteArray &message)
         qint32 id = -1;
         stream >> id;
         QObject *object = QDeclarativeDebugService::objectForId(id);
-        if (object && !isRuntimeObject(object))
+        if (isEditable(object))
             object->deleteLater();
         break;
     }
@@ -426,7 +434,7 @@ void QDeclarativeViewObserver::handleMessage(const QByteArray &message)
         stream >> id >> parentId;
         QObject *object = QDeclarativeDebugService::objectForId(id);
         QObject *newParent = QDeclarativeDebugService::objectForId(parentId);
-        if (object && newParent && !isRuntimeObject(object) && !isRuntimeObject(newParent))
+        if (isEditable(object) && isEditable(newParent))
             d->_q_reparentQmlObject(object, newParent);
         break;
     }

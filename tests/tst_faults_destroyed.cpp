@@ -266,10 +266,11 @@ void tst_FaultsDestroyed::destroyObjectOnTheEngineItself_data()
     QTest::newRow("the engine") << "engine";
     QTest::newRow("the root context") << "root context";
     QTest::newRow("the scene's context") << "scene context";
+    QTest::newRow("a rectangle's border") << "border";
 }
 
-// A client that names the engine or one of its contexts in DestroyObject: the application goes
-// on with its scene.
+// A client that names the engine, one of its contexts or an object an item made for itself (a
+// rectangle's border) in DestroyObject: the application goes on with its scene, and paints it.
 void tst_FaultsDestroyed::destroyObjectOnTheEngineItself()
 {
     QFETCH(QString, target);
@@ -288,6 +289,8 @@ void tst_FaultsDestroyed::destroyObjectOnTheEngineItself()
         victim = scene.view.engine();
     else if (target == QLatin1String("root context"))
         victim = scene.view.rootContext();
+    else if (target == QLatin1String("border"))
+        victim = scene.root()->property("border").value<QObject *>();
     else
         victim = QDeclarativeEngine::contextForObject(scene.root());
     QVERIFY(victim);
@@ -298,6 +301,7 @@ void tst_FaultsDestroyed::destroyObjectOnTheEngineItself()
     processDeferredDeletes();
     QVERIFY(guard);
     scene.pokeEverything({idOf(scene.root())});
+    QVERIFY(!scene.view.grab().isNull());
 }
 
 OBSERVER_TEST_MAIN(tst_FaultsDestroyed)
