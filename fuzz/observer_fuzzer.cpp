@@ -5,8 +5,13 @@
 // state: the scene is loaded anew and a new observer is attached. Debug ids cannot be known in
 // advance, so an id field below 256 names the object at that index of the scene as it stands
 // (the root first, then its descendants, then the engine, its root context and the scene's
-// context); any other id is passed on as it is. Objects that DestroyObject scheduled for
-// deletion are deleted after each message, as the event loop would.
+// context); any other id is passed on as it is.
+//
+// Time passes between messages, as it would between a client's messages: each one is followed by
+// a bounded slice of event processing. A fake clock moves in 16 ms steps; each step advances
+// the animation clock, fires the timers of the view, its observer and its scene's objects that
+// are due by the fake time, and delivers what was posted (queued calls, deferred deletes). The
+// slice ends with one paint of the view. Nothing waits for the wall clock, so a run replays.
 
 #include "qdeclarativedebughelper.h"
 #include "qdeclarativedebugservice.h"
@@ -16,12 +21,19 @@
 #include "qdeclarativeview.h"
 #include "qdeclarativeviewobserver.h"
 
+#include "manualclock.h"
+
 #include <QtCore/qcoreapplication.h>
 #include <QtCore/qendian.h>
 #include <QtCore/qpointer.h>
 #include <QtCore/qtemporarydir.h>
+#include <QtCore/qtimer.h>
+#include <QtGui/qevent.h>
+#include <QtGui/qimage.h>
+#include <QtGui/qpainter.h>
 #include <QtWidgets/qapplication.h>
 #include <QtWidgets/qgraphicsitem.h>
+#include <QtWidgets/qgraphicsscene.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -33,9 +45,74 @@ constexpr int MaxMessages = 64;
 constexpr quint32 MappedIds = 256;
 constexpr int NullString = -1;
 
+constexpr int StepMs = 16;
+constexpr int StepsPerMessage = 6; // about 100 ms between two messages
+// A slice that keeps posting work (a timer that restarts itself at 0 ms) still ends.
+constexpr int MaxPostedRounds = 4;
+// The paint covers at most this much of the view: a message may make the root item huge.
+constexpr int MaxPaintSide = 256;
+
 QApplication *application = nullptr;
 QDeclarativeView *view = nullptr;
 QTemporaryDir *storage = nullptr;
+ManualClock *animationClock = nullptr;
+QImage *canvas = nullptr;
+
+// Qt's timers as if the fake clock were the time: a timer is due one interval after the step
+// it was first seen running (or restarted) at.
+class FakeTimers
+{
+public:
+    void reset()
+    {
+        m_due.clear();
+        m_now = 0;
+    }
+
+    void step()
+    {
+        m_now += StepMs;
+        QList<QTimer *> timers = view->findChildren<QTimer *>();
+        const QList<QGraphicsItem *> items = view->scene()->items();
+        for (QGraphicsItem *item : items) {
+            if (QGraphicsObject *object = item->toGraphicsObject())
+                timers.append(object->findChildren<QTimer *>());
+        }
+        QList<Due> due;
+        for (QTimer *timer : qAsConst(timers)) {
+            if (!timer->isActive())
+                continue;
+            Due entry {timer, timer->timerId(), m_now + qMax(timer->interval(), 0)};
+            for (const Due &known : qAsConst(m_due)) {
+                if (known.timer == timer && known.id == entry.id)
+                    entry.at = known.at;
+            }
+            due.append(entry);
+        }
+        m_due.clear();
+        for (Due &entry : due) {
+            if (entry.at <= m_now && entry.timer && entry.timer->timerId() == entry.id) {
+                QTimerEvent event(entry.id);
+                QCoreApplication::sendEvent(entry.timer.data(), &event);
+                entry.at = m_now + qMax(entry.timer ? entry.timer->interval() : 0, StepMs);
+            }
+            if (entry.timer && entry.timer->isActive() && entry.timer->timerId() == entry.id)
+                m_due.append(entry);
+        }
+    }
+
+private:
+    struct Due
+    {
+        QPointer<QTimer> timer;
+        int id;
+        qint64 at;
+    };
+    QList<Due> m_due;
+    qint64 m_now = 0;
+};
+
+FakeTimers *fakeTimers = nullptr;
 
 // Warnings for unhandled kinds would flood the output and slow every input down.
 void quietMessages(QtMsgType type, const QMessageLogContext &, const QString &text)
@@ -123,9 +200,28 @@ void mapIds(QByteArray &message)
     }
 }
 
-void deleteScheduled()
+void deliverPosted()
 {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (int round = 0; round < MaxPostedRounds; ++round) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// What happens between two messages: a few steps of the fake clock, then one paint.
+void letTimePass()
+{
+    deliverPosted();
+    for (int step = 0; step < StepsPerMessage; ++step) {
+        animationClock->tick();
+        fakeTimers->step();
+        deliverPosted();
+    }
+    canvas->fill(Qt::transparent);
+    QPainter painter(canvas);
+    // The widget's paint, not QGraphicsView::render(): the viewport paints as on screen.
+    static_cast<QWidget *>(view)->render(&painter, QPoint(),
+                                         QRegion(0, 0, MaxPaintSide, MaxPaintSide));
 }
 
 // What qmlhost does when the observer asks for a reload.
@@ -141,6 +237,10 @@ void reload()
 // only what was really lost.
 void tearDown()
 {
+    delete fakeTimers;
+    fakeTimers = nullptr;
+    delete canvas;
+    canvas = nullptr;
     delete view;
     view = nullptr;
     delete application;
@@ -161,6 +261,10 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
     static char name[] = "observer_fuzzer";
     static char *argv[] = {name, nullptr};
     application = new QApplication(argc, argv);
+    // Installed for good: animations move only with the fake clock.
+    animationClock = new ManualClock;
+    fakeTimers = new FakeTimers;
+    canvas = new QImage(MaxPaintSide, MaxPaintSide, QImage::Format_ARGB32_Premultiplied);
 
     storage = new QTemporaryDir;
     view = new QDeclarativeView;
@@ -178,6 +282,7 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     view->setSource(QUrl::fromLocalFile(QStringLiteral(OBSERVER_FUZZ_SCENE)));
+    fakeTimers->reset();
     QPointer<QDeclarativeViewObserver> observer = new QDeclarativeViewObserver(view, view);
     QObject::connect(observer.data(), &QDeclarativeViewObserver::reloadRequested, view, reload);
 
@@ -196,11 +301,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         offset += length;
         mapIds(message);
         QDeclarativeObserverService::instance()->injectMessage(message);
-        deleteScheduled();
+        letTimePass();
     }
 
     delete observer.data();
-    deleteScheduled();
+    deliverPosted();
     // What a message may have changed outside the scene goes back for the next input.
     QDeclarativeDebugHelper::setAnimationSlowDownFactor(1);
     view->hide();
