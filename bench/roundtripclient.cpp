@@ -2,6 +2,7 @@
 
 #include "benchdebugclient.h"
 #include "echoservice.h"
+#include "listeningports.h" // the test suites' port reservation
 #include "observerprotocol.h"
 
 #include <QtCore/qcoreapplication.h>
@@ -31,12 +32,6 @@ QByteArray setDesignMode(bool on)
     QDataStream stream(&bytes, QIODevice::WriteOnly);
     stream << qint32(ObserverProtocol::SetDesignMode) << on;
     return bytes;
-}
-
-quint16 freeLoopbackPort()
-{
-    QTcpServer probe;
-    return probe.listen(QHostAddress::LocalHost) ? probe.serverPort() : 0;
 }
 
 } // namespace

@@ -1,16 +1,52 @@
 #ifndef LISTENINGPORTS_H
 #define LISTENINGPORTS_H
 
+#include <QtCore/qcoreapplication.h>
+#include <QtCore/qdir.h>
 #include <QtCore/qfile.h>
 #include <QtCore/qstringlist.h>
 #include <QtNetwork/qhostaddress.h>
 #include <QtNetwork/qtcpserver.h>
 
-// A port on the loopback interface that nobody listens on at the moment; 0 when none is free.
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+// A loopback port reserved for this process, free at the moment; 0 when none is. The suites run
+// in parallel and hand the port to a server that binds it a moment later, so between the two
+// nobody else may take it. The ports lie below the kernel's ephemeral range (32768 and up), which
+// every connecting socket and every listen on port 0 draws from; and each is held through a lock
+// on a file of its own until this process exits, which keeps the test processes apart.
 inline quint16 freeLoopbackPort()
 {
-    QTcpServer probe;
-    return probe.listen(QHostAddress::LocalHost, 0) ? probe.serverPort() : 0;
+    constexpr int First = 20000;
+    constexpr int Count = 12000;
+    const QString folder =
+        QDir::tempPath() + QStringLiteral("/observer-test-ports-%1").arg(uint(getuid()));
+    if (!QDir().mkpath(folder))
+        return 0;
+    static int next = int(QCoreApplication::applicationPid() % Count);
+    for (int tries = 0; tries < Count; ++tries) {
+        const int port = First + next;
+        next = (next + 1) % Count;
+        const QByteArray lock =
+            QFile::encodeName(folder + QLatin1Char('/') + QString::number(port));
+        const int fd = ::open(lock.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        if (fd < 0)
+            continue;
+        // A second lock on the same file fails in this process too: every call gets a new port.
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            ::close(fd);
+            continue;
+        }
+        QTcpServer probe;
+        if (!probe.listen(QHostAddress::LocalHost, quint16(port))) {
+            ::close(fd);
+            continue;
+        }
+        return quint16(port); // the descriptor stays open: the lock ends with the process
+    }
+    return 0;
 }
 
 // The local addresses (as the kernel writes them, "0100007F:0EB8") on which some process listens

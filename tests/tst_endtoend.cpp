@@ -1,5 +1,6 @@
 // qmlhost with the observer plugin, driven over TCP by a client built on Qt's debug client library.
 
+#include "listeningports.h"
 #include "testmain.h"
 
 #include <QtCore/qfileinfo.h>
@@ -96,13 +97,10 @@ void tst_EndToEnd::stopHost()
 
 bool tst_EndToEnd::startHost()
 {
-    // A port that was free a moment ago; the host binds it again right away.
-    {
-        QTcpServer probe;
-        if (!probe.listen(QHostAddress::LocalHost, 0))
-            return false;
-        port = probe.serverPort();
-    }
+    // Reserved for this process; the host binds it right away.
+    port = freeLoopbackPort();
+    if (!port)
+        return false;
     host.setProgram(hostBinary);
     host.setArguments({QStringLiteral("-qmljsdebugger=port:%1,block").arg(port),
                        QStringLiteral(OBSERVER_TEST_FIXTURES "/plugin/scene.qml")});

@@ -6,6 +6,7 @@
 // host library beside it, and a plugin root whose qmltooling/ holds the three Qt debug plugins
 // and, in place of the observer plugin, whatever the row puts there.
 
+#include "listeningports.h"
 #include "testmain.h"
 
 #include <QtCore/qdir.h>
@@ -192,12 +193,8 @@ void tst_FaultsPlugin::hostRunsOnWithoutObserver()
     else if (kind == QLatin1String("otherkey"))
         QVERIFY(QFile::copy(QStringLiteral(OBSERVER_OTHER_KEY_PLUGIN), plugin));
 
-    quint16 port = 0;
-    {
-        QTcpServer probe;
-        QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
-        port = probe.serverPort();
-    }
+    const quint16 port = freeLoopbackPort();
+    QVERIFY(port);
     QProcess host;
     host.setProgram(top.path() + QLatin1String("/bin/qmlhost"));
     host.setArguments({QStringLiteral("-qmljsdebugger=port:%1").arg(port),

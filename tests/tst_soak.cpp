@@ -9,6 +9,7 @@
 //
 // SOAK_MESSAGES sets the number of messages (default 10000; scripts/soak runs 100000).
 
+#include "listeningports.h"
 #include "testmain.h"
 
 #include "observerprotocol.h"
@@ -178,12 +179,10 @@ void tst_Soak::cleanup()
 
 bool tst_Soak::startHost()
 {
-    {
-        QTcpServer probe;
-        if (!probe.listen(QHostAddress::LocalHost, 0))
-            return false;
-        port = probe.serverPort();
-    }
+    // Reserved for this process; the host binds it right away.
+    port = freeLoopbackPort();
+    if (!port)
+        return false;
     host.setProgram(hostBinary);
     // The host leaves when the client does, so that its own exit (and, in the sanitizer build,
     // its leak check) is part of the test.
