@@ -81,13 +81,28 @@ bool RoundTripClient::start(int itemCount, QString *error)
         *error = QStringLiteral("the server did not say it was ready");
         return false;
     }
-    if (!connectTo(port, error))
+    // Activation ends with the observer announcing its first tool, which may come in the same
+    // read as the server's hello, before connectTo() returns: listen from the start.
+    bool activated = false;
+    const QMetaObject::Connection announcement = QObject::connect(
+        m_observer, &BenchDebugClient::messageArrived, [&activated](const QByteArray &m) {
+            if (kindOf(m) == ObserverProtocol::ToolChanged)
+                activated = true;
+        });
+    const bool connected = connectTo(port, error);
+    if (connected && !activated) {
+        QEventLoop loop;
+        QObject::connect(m_observer, &BenchDebugClient::messageArrived, &loop, [&loop, &activated] {
+            if (activated)
+                loop.quit();
+        });
+        QTimer::singleShot(60000, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    QObject::disconnect(announcement);
+    if (!connected)
         return false;
-    // Activation ends with the observer announcing its first tool.
-    if (!waitFor(
-            m_observer,
-            [](const QByteArray &m) { return kindOf(m) == ObserverProtocol::ToolChanged; },
-            60000)) {
+    if (!activated) {
         *error = QStringLiteral("the observer was not activated");
         return false;
     }
@@ -96,21 +111,31 @@ bool RoundTripClient::start(int itemCount, QString *error)
 
 bool RoundTripClient::connectTo(quint16 port, QString *error)
 {
-    // The server thread starts listening a moment after the server was started: try again for
-    // a while, as an IDE does.
-    const QDeadlineTimer deadline(30000);
+    // The server thread starts listening a moment after the server was started: a refused
+    // connection is tried again, as an IDE does. One that got through is waited for however long
+    // its hello takes on a busy machine: given up halfway, it would leave the server with the
+    // handshake of a client that is gone.
+    const QDeadlineTimer deadline(60000);
     while (!deadline.hasExpired()) {
         QEventLoop loop;
+        bool refused = false;
         QObject::connect(m_connection.data(), &QQmlDebugConnection::connected, &loop,
                          &QEventLoop::quit);
-        QObject::connect(m_connection.data(), &QQmlDebugConnection::socketError, &loop,
-                         &QEventLoop::quit);
-        QTimer::singleShot(1000, &loop, &QEventLoop::quit);
+        QObject::connect(m_connection.data(), &QQmlDebugConnection::socketError, &loop, [&] {
+            refused = true;
+            loop.quit();
+        });
+        QTimer::singleShot(int(deadline.remainingTime()), &loop, &QEventLoop::quit);
         m_connection->connectToHost(QStringLiteral("127.0.0.1"), port);
         loop.exec();
         if (m_connection->isConnected())
             return true;
         m_connection->close();
+        if (!refused)
+            break;
+        QEventLoop pause;
+        QTimer::singleShot(50, &pause, &QEventLoop::quit);
+        pause.exec();
     }
     *error = QStringLiteral("cannot connect to the debug server on port %1").arg(port);
     return false;

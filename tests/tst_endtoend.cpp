@@ -119,7 +119,9 @@ bool tst_EndToEnd::tryConnect()
         return true;
     session.reset(new Session);
     session->connection.connectToHost(QStringLiteral("127.0.0.1"), port);
-    if (session->connection.waitForConnected(5000))
+    // A refused connection fails at once; one that got through gets the time its hello takes
+    // on a busy machine (given up halfway, it would leave the host a gone client).
+    if (session->connection.waitForConnected(30000))
         return true;
     session.reset();
     return false;

@@ -130,7 +130,9 @@ bool tst_FaultsPlugin::connectSession(QScopedPointer<Session> &session, quint16 
     for (int attempt = 0; attempt < 300 && host.state() == QProcess::Running; ++attempt) {
         session.reset(new Session);
         session->connection.connectToHost(QStringLiteral("127.0.0.1"), port);
-        if (session->connection.waitForConnected(2000))
+        // A refused connection fails at once; one that got through gets the time its hello
+        // takes on a busy machine (given up halfway, it would leave the host a gone client).
+        if (session->connection.waitForConnected(30000))
             return true;
         session.reset();
         QTest::qWait(100);

@@ -202,7 +202,9 @@ bool tst_Soak::connectSession()
     while (timer.elapsed() < 60000 && host.state() == QProcess::Running) {
         session.reset(new Session);
         session->connection.connectToHost(QStringLiteral("127.0.0.1"), port);
-        if (session->connection.waitForConnected(2000))
+        // A refused connection fails at once; one that got through gets the time its hello
+        // takes on a busy machine (given up halfway, it would leave the host a gone client).
+        if (session->connection.waitForConnected(30000))
             return true;
         session.reset();
         QTest::qWait(50);
