@@ -367,6 +367,9 @@ bool QDeclarativeViewObserver::eventFilter(QObject *watched, QEvent *event)
             // Keys go to the focused widget, which is the view: its viewport forwards focus to
             // it. So in design mode the view's keys take the viewport's route.
             return d->routeEvent(event);
+        } else if (d->designModeBehavior && event->type() == QEvent::InputMethod) {
+            // Text that an input method composes would still reach a focused text field.
+            return true;
         }
         return QObject::eventFilter(watched, event);
     }

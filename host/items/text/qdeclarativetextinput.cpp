@@ -437,8 +437,10 @@ void QDeclarativeTextInput::closeSoftwareInputPanel()
 
 QRectF QDeclarativeTextInput::boundingRect() const
 {
-    // The cursor may stand just right of the last column.
-    return QDeclarativeItem::boundingRect().adjusted(0, 0, CursorWidth, 0);
+    // The cursor may stand just right of the last column, and a field lower than its font still
+    // shows the whole line (descenders included); only what scrolls out sideways is cut off.
+    const qreal lineHeight = QFontMetricsF(m_font).height();
+    return QRectF(0, 0, width() + CursorWidth, qMax(height(), lineHeight));
 }
 
 void QDeclarativeTextInput::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
@@ -639,6 +641,7 @@ void QDeclarativeTextInput::_q_clipboardChanged()
 
 void QDeclarativeTextInput::updateLayout()
 {
+    prepareGeometryChange();
     m_layout->clearLayout();
     m_layout->setText(displayText());
     m_layout->setFont(m_font);
