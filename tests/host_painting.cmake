@@ -1,3 +1,4 @@
 # Suites: the painting items (rectangles, gradients, images, border images, text), checked by
 # the pixels they paint into an image.
 observer_add_test(tst_painting SOURCES tst_painting.cpp paintingscene.h)
+observer_add_test(tst_text SOURCES tst_text.cpp paintingscene.h)

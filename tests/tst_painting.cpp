@@ -431,6 +431,19 @@ void tst_Painting::boundingRectsCoverWhatIsPainted_data()
     QTest::newRow("border image") << QByteArray(
         "BorderImage { source: 'ninepatch.png'; width: 50; height: 12;"
         " border { left: 10; top: 10; right: 10; bottom: 10 } }");
+    // Text reaches past a small item: aligned right it starts left of it.
+    QTest::newRow("text wider than its item")
+        << QByteArray("Text { width: 20; height: 5; text: 'Some long words'; font.pixelSize: 16;"
+                      " font.italic: true }");
+    QTest::newRow("text aligned right and bottom past its item")
+        << QByteArray("Text { width: 20; height: 5; text: 'Some long words';"
+                      " horizontalAlignment: Text.AlignRight; verticalAlignment: Text.AlignBottom;"
+                      " style: Text.Outline; styleColor: 'red' }");
+    QTest::newRow("centred lines")
+        << QByteArray("Text { width: 30; text: 'one\\nthree three\\ntwo';"
+                      " horizontalAlignment: Text.AlignHCenter; style: Text.Raised }");
+    QTest::newRow("rich text") << QByteArray(
+        "Text { width: 30; text: '<b>bold</b> <i>italic</i> <big>big</big>' }");
 }
 
 void tst_Painting::boundingRectsCoverWhatIsPainted()

@@ -4,8 +4,8 @@
 #include <QtCore/qobjectdefs.h>
 #include <QtGui/qfont.h>
 
-// The `font` group of a Text: `font.pixelSize`, `font.bold` ... on the QFont itself, which is
-// all the struct holds.
+// The `font` group of a Text: `font.pixelSize`, `font.bold`, `font.weight: Font.DemiBold` ... on
+// the QFont itself, which is all the struct holds. Its enumerations are QML's `Font` type.
 struct QDeclarativeFontValueType
 {
     QFont v;
@@ -15,8 +15,31 @@ struct QDeclarativeFontValueType
     Q_PROPERTY(bool underline READ underline WRITE setUnderline FINAL)
     Q_PROPERTY(qreal pointSize READ pointSize WRITE setPointSize FINAL)
     Q_PROPERTY(int pixelSize READ pixelSize WRITE setPixelSize FINAL)
+    Q_PROPERTY(FontWeight weight READ weight WRITE setWeight FINAL)
+    Q_PROPERTY(bool overline READ overline WRITE setOverline FINAL)
+    Q_PROPERTY(bool strikeout READ strikeout WRITE setStrikeout FINAL)
+    Q_PROPERTY(Capitalization capitalization READ capitalization WRITE setCapitalization FINAL)
+    Q_PROPERTY(qreal letterSpacing READ letterSpacing WRITE setLetterSpacing FINAL)
+    Q_PROPERTY(qreal wordSpacing READ wordSpacing WRITE setWordSpacing FINAL)
     Q_GADGET
 public:
+    enum FontWeight {
+        Light = QFont::Light,
+        Normal = QFont::Normal,
+        DemiBold = QFont::DemiBold,
+        Bold = QFont::Bold,
+        Black = QFont::Black
+    };
+    Q_ENUM(FontWeight)
+    enum Capitalization {
+        MixedCase = QFont::MixedCase,
+        AllUppercase = QFont::AllUppercase,
+        AllLowercase = QFont::AllLowercase,
+        SmallCaps = QFont::SmallCaps,
+        Capitalize = QFont::Capitalize
+    };
+    Q_ENUM(Capitalization)
+
     Q_INVOKABLE QString toString() const;
 
     QString family() const { return v.family(); }
@@ -31,6 +54,19 @@ public:
     void setPointSize(qreal size);
     int pixelSize() const { return v.pixelSize(); }
     void setPixelSize(int size);
+    FontWeight weight() const { return FontWeight(v.weight()); }
+    void setWeight(FontWeight weight) { v.setWeight(int(weight)); }
+    bool overline() const { return v.overline(); }
+    void setOverline(bool overline) { v.setOverline(overline); }
+    bool strikeout() const { return v.strikeOut(); }
+    void setStrikeout(bool strikeout) { v.setStrikeOut(strikeout); }
+    Capitalization capitalization() const { return Capitalization(v.capitalization()); }
+    void setCapitalization(Capitalization c) { v.setCapitalization(QFont::Capitalization(c)); }
+    // Extra pixels between letters and between words.
+    qreal letterSpacing() const { return v.letterSpacing(); }
+    void setLetterSpacing(qreal spacing) { v.setLetterSpacing(QFont::AbsoluteSpacing, spacing); }
+    qreal wordSpacing() const { return v.wordSpacing(); }
+    void setWordSpacing(qreal spacing) { v.setWordSpacing(spacing); }
 };
 
 #endif // QDECLARATIVEFONTVALUETYPE_P_H

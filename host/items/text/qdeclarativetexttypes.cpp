@@ -1,3 +1,5 @@
+#include "qdeclarativefontloader.h"
+#include "qdeclarativefontvaluetype_p.h"
 #include "qdeclarativetext.h"
 #include "qdeclarativetextedit.h"
 #include "qdeclarativetextinput.h"
@@ -17,4 +19,8 @@ void QDeclarativeTextTypes::registerTypes(const char *uri, int minor)
     qmlRegisterType<QIntValidator>(uri, 1, minor, "IntValidator");
     qmlRegisterType<QDoubleValidator>(uri, 1, minor, "DoubleValidator");
     qmlRegisterType<QRegExpValidator>(uri, 1, minor, "RegExpValidator");
+    qmlRegisterType<QDeclarativeFontLoader>(uri, 1, minor, "FontLoader");
+    // `font.weight: Font.Bold`, `font.capitalization: Font.AllUppercase`.
+    qmlRegisterUncreatableMetaObject(QDeclarativeFontValueType::staticMetaObject, uri, 1, minor,
+                                     "Font", tr("Font only holds the enumerations of a font"));
 }
