@@ -542,6 +542,11 @@ void tst_MoreAnimations::groupAsValueSource_data()
                       " PropertyAction { value: 10 } SmoothedAnimation { to: 30; velocity: 1000;"
                       " maximumEasingTime: 0 } }")
         << QList<qreal> {25, 10, 26, 30};
+    QTest::newRow("nested group, action and smoothed")
+        << QByteArray("SequentialAnimation on y { ParallelAnimation { NumberAnimation { to: 50;"
+                      " duration: 32 } } NumberAnimation { target: root; property: 'x'; to: 1;"
+                      " duration: 16 } PropertyAction { value: 10 } SmoothedAnimation { to: 10 } }")
+        << QList<qreal>{25, 50, 10, 10};
     QTest::newRow("a member with a target of its own keeps it")
         << QByteArray("SequentialAnimation on y { NumberAnimation { to: 50; duration: 32 }"
                       " NumberAnimation { target: root; property: 'x'; to: 9; duration: 16 } }")
