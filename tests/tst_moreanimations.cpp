@@ -45,6 +45,8 @@ private Q_SLOTS:
     void groupAsValueSource();
     void slowDownAndPause_data();
     void slowDownAndPause();
+    void badInputWarnsAtItsPlace_data();
+    void badInputWarnsAtItsPlace();
     void connections();
     void connectionsRejectsNestedObject();
     void binding();
@@ -546,7 +548,7 @@ void tst_MoreAnimations::groupAsValueSource_data()
         << QByteArray("SequentialAnimation on y { ParallelAnimation { NumberAnimation { to: 50;"
                       " duration: 32 } } NumberAnimation { target: root; property: 'x'; to: 1;"
                       " duration: 16 } PropertyAction { value: 10 } SmoothedAnimation { to: 10 } }")
-        << QList<qreal>{25, 50, 10, 10};
+        << QList<qreal> {25, 50, 10, 10};
     QTest::newRow("a member with a target of its own keeps it")
         << QByteArray("SequentialAnimation on y { NumberAnimation { to: 50; duration: 32 }"
                       " NumberAnimation { target: root; property: 'x'; to: 9; duration: 16 } }")
@@ -641,17 +643,69 @@ void tst_MoreAnimations::slowDownAndPause()
     }
 }
 
-// Connections from QtQml with Qt Quick 1.1's `onSignal:` handlers, and no warning about them.
+void tst_MoreAnimations::badInputWarnsAtItsPlace_data()
+{
+    QTest::addColumn<QByteArray>("animation");
+    QTest::addColumn<QString>("warning");
+
+    QTest::newRow("action on a property the target lacks")
+        << QByteArray("PropertyAction { target: root; property: 'nothing'; value: 1 }")
+        << QStringLiteral("moreanimations.qml:4:1: QML PropertyAction: Cannot set non-existent "
+                          "property \"nothing\"");
+    QTest::newRow("action on a read-only property")
+        << QByteArray("PropertyAction { target: root; property: 'children'; value: 1 }")
+        << QStringLiteral("QML PropertyAction: Cannot set read-only property \"children\"");
+    QTest::newRow("action without target or property")
+        << QByteArray("PropertyAction { value: 1 }")
+        << QStringLiteral("QML PropertyAction: No target or property to set");
+    QTest::newRow("rotation of a target with no angle")
+        << QByteArray("QtObject { id: plain }\nRotationAnimation { target: plain; to: 90 }")
+        << QStringLiteral("QML RotationAnimation: No target or property to animate");
+    QTest::newRow("script that throws")
+        << QByteArray("ScriptAction { script: undefinedThing.go() }")
+        << QStringLiteral("moreanimations.qml:4: ReferenceError: undefinedThing is not defined");
+    QTest::newRow("spring on a property the target lacks")
+        << QByteArray("SpringAnimation { target: root; property: 'nothing'; to: 1 }")
+        << QStringLiteral("QML SpringAnimation: Cannot animate non-existent property "
+                          "\"nothing\"");
+}
+
+// Bad input gets a warning naming the element and its place in the file, and nothing else
+// happens.
+void tst_MoreAnimations::badInputWarnsAtItsPlace()
+{
+    QFETCH(QByteArray, animation);
+    QFETCH(QString, warning);
+    QVERIFY(create(animation.replace("{", "{ objectName: 'bad'; ")));
+    QDeclarativeAbstractAnimation *bad = this->animation(QStringLiteral("bad"));
+    QVERIFY(bad);
+    bad->start();
+    // An animation with nothing to animate still runs its time out (it joins the clock from
+    // the event loop).
+    for (int i = 0; i < 100 && bad->isRunning(); ++i) {
+        QCoreApplication::processEvents();
+        m_clock->tick();
+    }
+    QVERIFY(!bad->isRunning());
+    QVERIFY2(s_warnings.count() == 1 && s_warnings.first().contains(warning),
+             qPrintable(s_warnings.join(QLatin1Char('\n'))));
+}
+
+// Connections from QtQml with Qt Quick 1.1's `onSignal:` handlers, and no warning about them;
+// without a target it listens to the object it is declared in.
 void tst_MoreAnimations::connections()
 {
     QVERIFY(create("property int count: 0\n"
                    "property string seen\n"
                    "signal poked(string who)\n"
                    "Connections { target: root; onPoked: root.seen += who;"
-                   " onCountChanged: root.seen += root.count }"));
+                   " onCountChanged: root.seen += root.count }\n"
+                   "Rectangle { id: box; objectName: 'box'\n"
+                   "    Connections { onWidthChanged: root.seen += ' w' + box.width } }"));
     QMetaObject::invokeMethod(m_root.get(), "poked", Q_ARG(QString, QStringLiteral("a")));
     m_root->setProperty("count", 3);
-    QCOMPARE(m_root->property("seen").toString(), QStringLiteral("a3"));
+    object(QStringLiteral("box"))->setProperty("width", 12);
+    QCOMPARE(m_root->property("seen").toString(), QStringLiteral("a3 w12"));
     QVERIFY2(s_warnings.isEmpty(), qPrintable(s_warnings.join(QLatin1Char('\n'))));
 }
 
