@@ -3,9 +3,11 @@
 
 #include <QtCore/qloggingcategory.h>
 #include <QtQml/qqml.h>
+#include <private/qqmlbind_p.h>
+#include <private/qqmlconnections_p.h>
 #include <private/qqmlmetatype_p.h>
 #include <private/qqmltype_p.h>
-#include <private/qqmltype_p_p.h>
+#include <private/qquickworkerscript_p.h>
 
 // Exported by QtQmlWorkerScript; calling it also keeps that library linked.
 void qml_register_types_QtQml_WorkerScript();
@@ -55,10 +57,11 @@ QQmlType qtType(const char *module, const char *name)
 }
 
 // Registers QtQml's `name` as `uri` 1.`minor` `name`: the same class, metaobject and parser.
-void reuse(const QQmlType &type, const char *uri, int minor, const char *name,
+// The classes are not exported, but their headers give their size.
+void reuse(const QQmlType &type, int objectSize, const char *uri, int minor, const char *name,
            QQmlType::CreateFunc create = nullptr)
 {
-    if (!type.isValid() || !type.createFunction() || !type.priv()->extraData.cd) {
+    if (!type.isValid() || !type.createFunction()) {
         qWarning("%s",
                  qPrintable(QDeclarativeQmlTypes::tr("QtQml has no type %1 to offer under %2")
                                 .arg(QLatin1String(name), QLatin1String(uri))));
@@ -68,7 +71,7 @@ void reuse(const QQmlType &type, const char *uri, int minor, const char *name,
     registration.version = 0;
     registration.typeId = type.typeId();
     registration.listId = type.qListTypeId();
-    registration.objectSize = type.priv()->extraData.cd->allocationSize;
+    registration.objectSize = objectSize;
     registration.create = create ? create : type.createFunction();
     registration.uri = uri;
     registration.versionMajor = 1;
@@ -100,9 +103,11 @@ void QDeclarativeQmlTypes::registerTypes(const char *uri, int minor)
         previousFilter = QLoggingCategory::installFilter(filterCategories);
     }
 
-    reuse(qtType(QtQmlModule, "Connections"), uri, minor, "Connections");
+    reuse(qtType(QtQmlModule, "Connections"), sizeof(QQmlConnections), uri, minor, "Connections");
     const QQmlType binding = qtType(QtQmlModule, "Binding");
     qtCreateBinding = binding.createFunction();
-    reuse(binding, uri, minor, "Binding", qtCreateBinding ? &createBinding : nullptr);
-    reuse(qtType(WorkerScriptModule, "WorkerScript"), uri, minor, "WorkerScript");
+    reuse(binding, sizeof(QQmlBind), uri, minor, "Binding",
+          qtCreateBinding ? &createBinding : nullptr);
+    reuse(qtType(WorkerScriptModule, "WorkerScript"), sizeof(QQuickWorkerScript), uri, minor,
+          "WorkerScript");
 }

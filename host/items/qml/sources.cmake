@@ -6,4 +6,4 @@ target_sources(declarativehost PRIVATE
     items/qml/qdeclarativeqmltypes_p.h)
 # WorkerScript lives in a library of its own.
 find_package(Qt5 5.15 REQUIRED COMPONENTS QmlWorkerScript)
-target_link_libraries(declarativehost PRIVATE Qt5::QmlWorkerScript)
+target_link_libraries(declarativehost PRIVATE Qt5::QmlWorkerScript Qt5::QmlWorkerScriptPrivate)
