@@ -19,9 +19,14 @@ target_compile_definitions(tst_examples PRIVATE OBSERVER_EXAMPLES_DIR="${CMAKE_S
 add_dependencies(tst_examples qmlhost)
 
 # The interactive session on a pseudo-terminal, and the README's walk-through typed into it.
-observer_add_test(tst_observersession SOURCES tst_observersession.cpp)
+observer_add_test(tst_observersession SOURCES tst_observersession.cpp ptyterminal.h)
 target_compile_definitions(tst_observersession PRIVATE OBSERVER_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
 add_dependencies(tst_observersession qmlhost observerctl)
 if(TARGET observerplugin)
     add_dependencies(tst_observersession observerplugin)
+endif()
+observer_add_test(tst_observersession_x11 SOURCES tst_observersession_x11.cpp ptyterminal.h X11)
+add_dependencies(tst_observersession_x11 qmlhost observerctl)
+if(TARGET observerplugin)
+    add_dependencies(tst_observersession_x11 observerplugin)
 endif()

@@ -31,6 +31,7 @@ private Q_SLOTS:
     void errors_data();
     void errors();
     void serviceNotOffered();
+    void helpListsTheMessageKinds();
     void connectionErrorsInWords_data();
     void connectionErrorsInWords();
     void noObserverAnswers_data();
@@ -103,7 +104,8 @@ void tst_ObserverCtl::init()
     if (name == "properties" || name == "propertiesAsJson" || name == "qmlIdOfSeveralObjects")
         startHost({}, {}, {}, QStringLiteral("twins.qml"));
     else if (name != "serviceNotOffered" && name != "screenshotWhenTheClientLeaves"
-             && name != "noObserverAnswers" && name != "connectionErrorsInWords")
+             && name != "noObserverAnswers" && name != "connectionErrorsInWords"
+             && name != "helpListsTheMessageKinds")
         startHost();
 }
 
@@ -414,6 +416,26 @@ void tst_ObserverCtl::serviceNotOffered()
     QCOMPARE(r.exitCode, 1);
     QVERIFY2(r.err.contains(QLatin1String("does not offer the QDeclarativeObserverMode service")),
              qPrintable(r.err));
+}
+
+void tst_ObserverCtl::helpListsTheMessageKinds()
+{
+    QProcess p;
+    p.start(m_observerctl, {QStringLiteral("--help")});
+    QVERIFY(p.waitForFinished(10000));
+    QCOMPARE(p.exitCode(), 0);
+    const QString help = QString::fromUtf8(p.readAllStandardOutput());
+    const int kinds = help.indexOf(QLatin1String("Message kinds the observer sends"));
+    QVERIFY2(kinds > 0, qPrintable(help));
+    const QString list = help.mid(kinds).section(QStringLiteral("\n\n"), 0, 0).simplified();
+    for (const char *kind :
+         {"AnimationSpeedChanged", "ColorChanged", "ContextPathUpdated", "CurrentObjectsChanged",
+          "Reloaded", "SetDesignMode", "ShowAppOnTop", "ToolChanged", "AnimationPausedChanged"})
+        QVERIFY2(list.contains(QLatin1String(kind)), qPrintable(list));
+    // Only what the observer sends: a client's own kinds are never waited for.
+    QVERIFY2(!list.contains(QLatin1String("ChangeTool")), qPrintable(list));
+    QVERIFY(help.contains(QLatin1String("observerctl [OPTIONS]  ")));
+    QVERIFY(help.contains(QLatin1String("Exit status: 0 done; 1 ")));
 }
 
 void tst_ObserverCtl::connectionErrorsInWords_data()
