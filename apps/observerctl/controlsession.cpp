@@ -10,6 +10,7 @@
 #include <QtCore/qdeadlinetimer.h>
 #include <QtCore/qdir.h>
 #include <QtCore/qfile.h>
+#include <QtCore/qfileinfo.h>
 #include <QtCore/qjsonarray.h>
 #include <QtCore/qjsondocument.h>
 #include <QtCore/qjsonobject.h>
@@ -79,30 +80,29 @@ QList<Node> withoutInternals(const QList<Node> &nodes)
     return kept;
 }
 
-QString objectTitle(const QQmlEngineDebugObjectReference &o)
+QString objectTitle(const EngineInspector::Object &o)
 {
-    QString title = QString::number(o.debugId) + QLatin1Char(' ') + o.className;
-    if (!o.idString.isEmpty())
-        title += QStringLiteral(" id=") + o.idString;
-    if (!o.name.isEmpty())
-        title += QStringLiteral(" name=\"%1\"").arg(o.name);
+    QString title = QString::number(o.id) + QLatin1Char(' ') + o.type;
+    if (!o.qmlId.isEmpty())
+        title += QStringLiteral(" id=") + o.qmlId;
+    if (!o.objectName.isEmpty())
+        title += QStringLiteral(" name=\"%1\"").arg(o.objectName);
     return title;
 }
 
-const QQmlEngineDebugPropertyReference *findProperty(const QQmlEngineDebugObjectReference &o,
-                                                     const QString &name)
+const EngineInspector::Property *findProperty(const EngineInspector::Object &o, const QString &name)
 {
-    for (const QQmlEngineDebugPropertyReference &p : o.properties) {
+    for (const EngineInspector::Property &p : o.properties) {
         if (p.name == name)
             return &p;
     }
     return nullptr;
 }
 
-QJsonObject propertyJson(const QQmlEngineDebugPropertyReference &p)
+QJsonObject propertyJson(const EngineInspector::Property &p)
 {
     QJsonObject o {{QStringLiteral("name"), p.name},
-                   {QStringLiteral("type"), p.valueTypeName},
+                   {QStringLiteral("type"), p.typeName},
                    {QStringLiteral("value"), PropertyValue::toJson(p.value)}};
     if (!p.binding.isEmpty()) {
         o.insert(QStringLiteral("bound"), true);
@@ -112,9 +112,9 @@ QJsonObject propertyJson(const QQmlEngineDebugPropertyReference &p)
     return o;
 }
 
-QString propertyLine(const QQmlEngineDebugPropertyReference &p)
+QString propertyLine(const EngineInspector::Property &p)
 {
-    QString line = p.name + QStringLiteral(": ") + PropertyValue::toText(p.value, p.valueTypeName);
+    QString line = p.name + QStringLiteral(": ") + PropertyValue::toText(p.value, p.typeName);
     if (PropertyValue::isOpaqueCode(p.binding))
         line += QStringLiteral("  (bound)");
     else if (!p.binding.isEmpty())
@@ -269,10 +269,7 @@ bool ControlSession::connectToObserver()
             });
     // The handshake tells which services the program offers.
     spinUntil(
-        [&] {
-            return m_observer->state() != QQmlDebugClient::NotConnected
-                && m_engine->state() != QQmlDebugClient::NotConnected;
-        },
+        [&] { return m_observer->state() != QQmlDebugClient::NotConnected && m_engine->isKnown(); },
         m_options.timeoutSeconds);
     if (m_observer->state() != QQmlDebugClient::Enabled) {
         failConnection(QStringLiteral("the program does not offer the %1 service")
@@ -641,32 +638,33 @@ int ControlSession::showProperties(const ClientCommand &command)
     int status = resolveId(command, command.args.value(0), &id);
     if (status != Ok)
         return status;
-    QQmlEngineDebugObjectReference object;
+    EngineInspector::Object object;
     if (!m_engine->fetchObject(id, &object)) {
         fail(command, QStringLiteral("the engine debugger did not answer"));
         return Failed;
     }
-    if (object.debugId < 0) {
+    if (object.id < 0) {
         fail(command, QStringLiteral("no object with debug id %1").arg(id));
         return NoSuchObject;
     }
-    QList<QQmlEngineDebugPropertyReference> properties = object.properties;
+    QList<EngineInspector::Property> properties = object.properties;
     std::sort(properties.begin(), properties.end(),
-              [](const QQmlEngineDebugPropertyReference &a,
-                 const QQmlEngineDebugPropertyReference &b) { return a.name < b.name; });
+              [](const EngineInspector::Property &a, const EngineInspector::Property &b) {
+                  return a.name < b.name;
+              });
     if (m_options.json) {
         QJsonArray list;
-        for (const QQmlEngineDebugPropertyReference &p : qAsConst(properties))
+        for (const EngineInspector::Property &p : qAsConst(properties))
             list.append(propertyJson(p));
-        writeJson(QJsonObject {{QStringLiteral("id"), object.debugId},
-                               {QStringLiteral("type"), object.className},
-                               {QStringLiteral("qmlId"), object.idString},
-                               {QStringLiteral("objectName"), object.name},
+        writeJson(QJsonObject {{QStringLiteral("id"), object.id},
+                               {QStringLiteral("type"), object.type},
+                               {QStringLiteral("qmlId"), object.qmlId},
+                               {QStringLiteral("objectName"), object.objectName},
                                {QStringLiteral("properties"), list}});
         return Ok;
     }
     writeLine(objectTitle(object));
-    for (const QQmlEngineDebugPropertyReference &p : qAsConst(properties))
+    for (const EngineInspector::Property &p : qAsConst(properties))
         writeLine(QStringLiteral("  ") + propertyLine(p));
     return Ok;
 }
@@ -685,16 +683,16 @@ int ControlSession::setProperty(const ClientCommand &command)
     int status = resolveId(command, command.args.value(0), &id);
     if (status != Ok)
         return status;
-    QQmlEngineDebugObjectReference before;
+    EngineInspector::Object before;
     if (!m_engine->fetchObject(id, &before)) {
         fail(command, QStringLiteral("the engine debugger did not answer"));
         return Failed;
     }
-    if (before.debugId < 0) {
+    if (before.id < 0) {
         fail(command, QStringLiteral("no object with debug id %1").arg(id));
         return NoSuchObject;
     }
-    const QQmlEngineDebugPropertyReference *old = findProperty(before, name);
+    const EngineInspector::Property *old = findProperty(before, name);
     if (!old) {
         fail(command, QStringLiteral("%1 has no property '%2'").arg(objectTitle(before), name));
         return NoSuchObject;
@@ -724,12 +722,12 @@ int ControlSession::setProperty(const ClientCommand &command)
         fail(command, QStringLiteral("the program refused to set %1").arg(name));
         return BadInput;
     }
-    QQmlEngineDebugObjectReference after;
-    if (!m_engine->fetchObject(id, &after) || after.debugId < 0) {
+    EngineInspector::Object after;
+    if (!m_engine->fetchObject(id, &after) || after.id < 0) {
         fail(command, QStringLiteral("the object is gone"));
         return NoSuchObject;
     }
-    const QQmlEngineDebugPropertyReference *now = findProperty(after, name);
+    const EngineInspector::Property *now = findProperty(after, name);
     if (!now) {
         fail(command, QStringLiteral("the property is gone"));
         return NoSuchObject;
@@ -737,11 +735,10 @@ int ControlSession::setProperty(const ClientCommand &command)
     // The engine debugger says yes to every write of a property that exists: whether the value
     // was taken shows in the value.
     if (!command.binding && now->value == old->value
-        && !PropertyValue::sameValue(old->value, value, old->valueTypeName)) {
-        const QString why = PropertyValue::converts(value, old->value, old->valueTypeName)
+        && !PropertyValue::sameValue(old->value, value, old->typeName)) {
+        const QString why = PropertyValue::converts(value, old->value, old->typeName)
             ? QStringLiteral("%1 is read-only").arg(name)
-            : QStringLiteral("'%1' is not a value for %2 (%3)")
-                  .arg(value, name, old->valueTypeName);
+            : QStringLiteral("'%1' is not a value for %2 (%3)").arg(value, name, old->typeName);
         fail(command, why);
         return BadInput;
     }

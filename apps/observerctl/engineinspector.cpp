@@ -1,6 +1,7 @@
 #include "engineinspector.h"
 
 #include <private/qqmldebugconnection_p.h>
+#include <private/qqmlenginedebugclient_p.h>
 
 #include <QtCore/qhash.h>
 #include <QtCore/qset.h>
@@ -27,9 +28,9 @@ bool EngineInspector::isEnabled() const
     return m_client->state() == QQmlDebugClient::Enabled;
 }
 
-QQmlDebugClient::State EngineInspector::state() const
+bool EngineInspector::isKnown() const
 {
-    return m_client->state();
+    return m_client->state() != QQmlDebugClient::NotConnected;
 }
 
 bool EngineInspector::query(const std::function<qint32(bool *)> &ask)
@@ -97,27 +98,39 @@ bool EngineInspector::fetchTree(QList<Node> *roots)
     return true;
 }
 
-bool EngineInspector::fetchObject(qint32 id, QQmlEngineDebugObjectReference *object)
+bool EngineInspector::fetchObject(qint32 id, Object *object)
 {
     QQmlEngineDebugObjectReference ref;
     ref.debugId = id;
     if (!query([&](bool *ok) { return m_client->queryObject(ref, ok); }))
         return false;
-    *object = m_client->object();
+    const QQmlEngineDebugObjectReference o = m_client->object();
+    *object = Object();
+    object->id = o.debugId;
+    object->type = o.className;
+    object->qmlId = o.idString;
+    object->objectName = o.name;
     // A property a class redeclares is listed once for every class that declares it, the base
     // class first; QML reads and writes the last one.
-    QList<QQmlEngineDebugPropertyReference> properties;
     QHash<QString, int> index;
-    for (const QQmlEngineDebugPropertyReference &p : qAsConst(object->properties)) {
+    for (const QQmlEngineDebugPropertyReference &p : o.properties) {
+        Property property {p.name, p.value, p.valueTypeName, p.binding};
+        if (p.value.userType() == qMetaTypeId<QQmlEngineDebugObjectReference>()) {
+            const auto value = p.value.value<QQmlEngineDebugObjectReference>();
+            QVariantMap map {
+                {QStringLiteral("objectType"), QString(value.className).remove(QLatin1Char('*'))}};
+            if (value.debugId >= 0)
+                map.insert(QStringLiteral("objectId"), value.debugId);
+            property.value = map;
+        }
         const auto it = index.constFind(p.name);
         if (it == index.cend()) {
-            index.insert(p.name, properties.size());
-            properties << p;
+            index.insert(p.name, object->properties.size());
+            object->properties << property;
         } else {
-            properties[*it] = p;
+            object->properties[*it] = property;
         }
     }
-    object->properties = properties;
     return true;
 }
 

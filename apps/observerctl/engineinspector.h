@@ -1,8 +1,6 @@
 #ifndef ENGINEINSPECTOR_H
 #define ENGINEINSPECTOR_H
 
-#include <private/qqmlenginedebugclient_p.h>
-
 #include <QtCore/qlist.h>
 #include <QtCore/qobject.h>
 #include <QtCore/qstring.h>
@@ -11,6 +9,7 @@
 #include <functional>
 
 class QQmlDebugConnection;
+class QQmlEngineDebugClient;
 
 // The engine debugger's side of a session: the object tree, an object's properties, setting a
 // value or a binding, and the objects the engine announces as they are created. Each query
@@ -34,21 +33,41 @@ public:
         QList<Node> children;
     };
 
+    struct Property
+    {
+        QString name;
+        // A value as the engine sends it; an object as a map of "objectType" and, when the
+        // engine gave one, "objectId".
+        QVariant value;
+        QString typeName;
+        QString binding; // empty when not bound
+    };
+
+    struct Object
+    {
+        qint32 id = -1; // -1: no live object had the id asked for
+        QString type;
+        QString qmlId;
+        QString objectName;
+        QList<Property> properties; // each name once
+    };
+
     EngineInspector(QQmlDebugConnection *connection, Spin spin, double timeoutSeconds,
                     QObject *parent = nullptr);
     ~EngineInspector() override;
 
     // The program offers the engine debugger.
     bool isEnabled() const;
-    QQmlDebugClient::State state() const;
+    // The handshake has told whether the program offers it.
+    bool isKnown() const;
 
     // Answered once the program has handled everything sent before it, on every service: the
     // answers to earlier messages are then here.
     bool barrier();
 
     bool fetchTree(QList<Node> *roots);
-    // False when the query failed; an id without a live object gives debugId -1.
-    bool fetchObject(qint32 id, QQmlEngineDebugObjectReference *object);
+    // False when the query failed; an id without a live object gives id -1.
+    bool fetchObject(qint32 id, Object *object);
     // False when the query failed; *accepted tells what the program answered.
     bool setProperty(qint32 id, const QString &name, const QString &value, bool isBinding,
                      bool *accepted);

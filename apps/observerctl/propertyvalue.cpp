@@ -1,7 +1,5 @@
 #include "propertyvalue.h"
 
-#include <private/qqmlenginedebugclient_p.h>
-
 #include <QtCore/qjsonarray.h>
 #include <QtCore/qjsonobject.h>
 #include <QtCore/qpoint.h>
@@ -43,6 +41,13 @@ bool isNumberType(int type)
     }
 }
 
+// How the inspector hands on a property that holds an object.
+bool isObject(const QVariant &value)
+{
+    return value.userType() == QMetaType::QVariantMap
+        && value.toMap().contains(QStringLiteral("objectType"));
+}
+
 bool isColorName(const QString &typeName)
 {
     return typeName == QLatin1String("QColor") || typeName == QLatin1String("color");
@@ -60,12 +65,14 @@ QString toText(const QVariant &value, const QString &typeName)
     const int type = value.userType();
     if (!value.isValid())
         return QStringLiteral("undefined");
-    if (type == qMetaTypeId<QQmlEngineDebugObjectReference>()) {
-        const auto o = value.value<QQmlEngineDebugObjectReference>();
-        QString type = o.className;
-        type.remove(QLatin1Char('*'));
-        return o.debugId < 0 ? QStringLiteral("<%1>").arg(type)
-                             : QStringLiteral("<%1 %2>").arg(type).arg(o.debugId);
+    if (isObject(value)) {
+        const QVariantMap o = value.toMap();
+        const QString objectType = o.value(QStringLiteral("objectType")).toString();
+        return o.contains(QStringLiteral("objectId"))
+            ? QStringLiteral("<%1 %2>")
+                  .arg(objectType)
+                  .arg(o.value(QStringLiteral("objectId")).toInt())
+            : QStringLiteral("<%1>").arg(objectType);
     }
     if (type == QMetaType::QString) {
         // What the engine debugger writes for what it cannot send, and the colours it sends as
@@ -128,10 +135,13 @@ QJsonValue toJson(const QVariant &value)
     const int type = value.userType();
     if (!value.isValid())
         return QJsonValue(QJsonValue::Null);
-    if (type == qMetaTypeId<QQmlEngineDebugObjectReference>()) {
-        const auto o = value.value<QQmlEngineDebugObjectReference>();
-        return QJsonObject {{QStringLiteral("id"), o.debugId},
-                            {QStringLiteral("type"), o.className}};
+    if (isObject(value)) {
+        const QVariantMap o = value.toMap();
+        QJsonObject object {
+            {QStringLiteral("type"), o.value(QStringLiteral("objectType")).toString()}};
+        if (o.contains(QStringLiteral("objectId")))
+            object.insert(QStringLiteral("id"), o.value(QStringLiteral("objectId")).toInt());
+        return object;
     }
     if (type == QMetaType::QString)
         return value.toString();
