@@ -449,8 +449,9 @@ void tst_ObserverCtl::connectionErrorsInWords_data()
     QTest::newRow("another client is connected")
         << QStringLiteral("127.0.0.1") << true
         << QStringLiteral("127.0.0.1:%1: another client is already connected");
-    QTest::newRow("unknown host") << QStringLiteral("nosuchhost.invalid") << false
-                                  << QStringLiteral("nosuchhost.invalid:%1: host not found");
+    // A name that cannot be a host name fails before any lookup: the test needs no resolver.
+    QTest::newRow("unknown host") << QStringLiteral("nosuchhost..invalid") << false
+                                  << QStringLiteral("nosuchhost..invalid:%1: host not found");
 }
 
 void tst_ObserverCtl::connectionErrorsInWords()
