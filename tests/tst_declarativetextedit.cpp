@@ -6,6 +6,7 @@
 #include <QtGui/qkeysequence.h>
 #include <QtGui/qtextdocument.h>
 #include <QtTest/qsignalspy.h>
+#include <QtWidgets/qaction.h>
 
 // TextEdit as a user types into it through the view: lines, cursor moves between them,
 // selection, wrapping and rich text.
@@ -25,6 +26,7 @@ private Q_SLOTS:
     void richText();
     void selectionAndClipboard();
     void mousePlacesTheCursor();
+    void editingKeysComeBeforeShortcuts();
 
 private:
     QDeclarativeTextEdit *edit(const QString &name) const;
@@ -215,6 +217,26 @@ void tst_DeclarativeTextEdit::mousePlacesTheCursor()
     QVERIFY(textEdit->hasActiveFocus());
     QCOMPARE(textEdit->cursorPosition(), 9);
     QCOMPARE(textEdit->positionAt(qRound(target.x()), qRound(target.center().y())), 9);
+}
+
+void tst_DeclarativeTextEdit::editingKeysComeBeforeShortcuts()
+{
+    QAction selectAll(m_view), quit(m_view);
+    selectAll.setShortcut(QKeySequence::SelectAll);
+    quit.setShortcut(QKeySequence(QStringLiteral("Ctrl+Q")));
+    m_view->addAction(&selectAll);
+    m_view->addAction(&quit);
+    QSignalSpy selectAllTriggered(&selectAll, &QAction::triggered);
+    QSignalSpy quitTriggered(&quit, &QAction::triggered);
+
+    QDeclarativeTextEdit *textEdit = edit(QStringLiteral("plain"));
+    textEdit->setText(QStringLiteral("abc"));
+    textEdit->forceActiveFocus();
+    type(QStringLiteral("<Ctrl+A><Ctrl+Q>"));
+    QCOMPARE(textEdit->selectedText(), QStringLiteral("abc"));
+    QCOMPARE(selectAllTriggered.count(), 0);
+    // A key the edit has no use for stays a shortcut.
+    QCOMPARE(quitTriggered.count(), 1);
 }
 
 OBSERVER_TEST_MAIN(tst_DeclarativeTextEdit)

@@ -6,6 +6,7 @@
 #include <QtGui/qkeysequence.h>
 #include <QtQml/qqmlcontext.h>
 #include <QtTest/qsignalspy.h>
+#include <QtWidgets/qaction.h>
 
 // TextInput editing as a user types it: keys go to the view, which hands them to the field
 // with active focus. Validators, input masks, echo modes and the maximum length act on what is
@@ -22,6 +23,7 @@ private Q_SLOTS:
     void editing_data();
     void editing();
     void keysAfterTheItemSeeWhatEditingLeaves();
+    void editingKeysComeBeforeShortcuts();
     void accepted_data();
     void accepted();
     void passwordEchoOnEditMasksAgainWhenLeft();
@@ -171,6 +173,26 @@ void tst_DeclarativeTextInput::keysAfterTheItemSeeWhatEditingLeaves()
     QCOMPARE(input->text(), QStringLiteral("a"));
     QCOMPARE(m_view->rootObject()->property("log").toString(),
              QStringLiteral("%1;%2;").arg(int(Qt::Key_Up)).arg(int(Qt::Key_Tab)));
+}
+
+void tst_DeclarativeTextInput::editingKeysComeBeforeShortcuts()
+{
+    QAction selectAllAction(m_view);
+    selectAllAction.setShortcut(QKeySequence::SelectAll);
+    m_view->addAction(&selectAllAction);
+    QSignalSpy triggered(&selectAllAction, &QAction::triggered);
+
+    QDeclarativeTextInput *input = field(QStringLiteral("plain"));
+    input->setText(QStringLiteral("abc"));
+    input->forceActiveFocus();
+    type(QStringLiteral("<Ctrl+A>"));
+    QCOMPARE(input->selectedText(), QStringLiteral("abc"));
+    QCOMPARE(triggered.count(), 0);
+
+    // Not in a field, the shortcut is the application's.
+    field(QStringLiteral("plain"))->setFocus(false);
+    type(QStringLiteral("<Ctrl+A>"));
+    QCOMPARE(triggered.count(), 1);
 }
 
 void tst_DeclarativeTextInput::accepted_data()

@@ -433,6 +433,45 @@ QVariant QDeclarativeTextEdit::inputMethodQuery(Qt::InputMethodQuery query) cons
     }
 }
 
+bool QDeclarativeTextEdit::usesKey(const QKeyEvent *event) const
+{
+    if (event->matches(QKeySequence::SelectAll) || event->matches(QKeySequence::Copy))
+        return true;
+    if (m_readOnly)
+        return false;
+    for (const KeyMove &move : keyMoves) {
+        if (event->matches(move.key))
+            return true;
+    }
+    const QKeySequence::StandardKey edits[] = {
+        QKeySequence::Cut,
+        QKeySequence::Paste,
+        QKeySequence::Undo,
+        QKeySequence::Redo,
+        QKeySequence::DeleteEndOfWord,
+        QKeySequence::DeleteStartOfWord,
+        QKeySequence::Delete,
+        QKeySequence::InsertLineSeparator,
+        QKeySequence::InsertParagraphSeparator,
+    };
+    for (QKeySequence::StandardKey edit : edits) {
+        if (event->matches(edit))
+            return true;
+    }
+    const QString typed = event->text();
+    return !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) && !typed.isEmpty()
+        && typed.at(0).isPrint();
+}
+
+bool QDeclarativeTextEdit::sceneEvent(QEvent *event)
+{
+    if (event->type() == QEvent::ShortcutOverride) {
+        event->setAccepted(usesKey(static_cast<QKeyEvent *>(event)));
+        return true;
+    }
+    return QDeclarativeItem::sceneEvent(event);
+}
+
 bool QDeclarativeTextEdit::editByKey(QKeyEvent *event)
 {
     if (event->matches(QKeySequence::SelectAll)) {

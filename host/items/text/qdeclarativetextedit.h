@@ -168,6 +168,7 @@ Q_SIGNALS:
     void canPasteChanged();
 
 protected:
+    bool sceneEvent(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void inputMethodEvent(QInputMethodEvent *event) override;
     void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
@@ -180,6 +181,8 @@ protected:
 private:
     // Edits or moves for one key; false for a key the editing does not use.
     bool editByKey(QKeyEvent *event);
+    // Whether editByKey() would use the key: such a key is the edit's before any shortcut.
+    bool usesKey(const QKeyEvent *event) const;
     void _q_contentsChanged();
     void _q_activeFocusChanged(bool activeFocus);
     void _q_clipboardChanged();

@@ -480,6 +480,18 @@ QVariant QDeclarativeTextInput::inputMethodQuery(Qt::InputMethodQuery query) con
     }
 }
 
+bool QDeclarativeTextInput::sceneEvent(QEvent *event)
+{
+    // The keys the field edits with (Ctrl+A, Ctrl+C, plain letters) are its own before they are
+    // an application's shortcut; the editor says which those are.
+    if (event->type() == QEvent::ShortcutOverride) {
+        event->ignore();
+        m_editor->event(event);
+        return true;
+    }
+    return QDeclarativeItem::sceneEvent(event);
+}
+
 void QDeclarativeTextInput::keyPressEvent(QKeyEvent *event)
 {
     keyPressPreHandler(event);

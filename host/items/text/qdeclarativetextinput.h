@@ -167,6 +167,7 @@ Q_SIGNALS:
     void accepted();
 
 protected:
+    bool sceneEvent(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void inputMethodEvent(QInputMethodEvent *event) override;
     void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
