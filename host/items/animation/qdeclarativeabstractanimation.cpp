@@ -32,6 +32,11 @@ QAbstractAnimation *QDeclarativeAbstractAnimation::qtAnimation() const
     return m_animation;
 }
 
+void QDeclarativeAbstractAnimation::transition(QDeclarativeStateActions &, QList<QQmlProperty> &,
+                                               TransitionDirection)
+{
+}
+
 QQmlProperty QDeclarativeAbstractAnimation::defaultProperty() const
 {
     return m_defaultProperty;

@@ -14,6 +14,8 @@ class QAbstractAnimation;
 QT_END_NAMESPACE
 
 class QDeclarativeAnimationGroup;
+class QDeclarativeStateAction;
+typedef QList<QDeclarativeStateAction> QDeclarativeStateActions;
 
 // The base of the QML animations: a Qt animation (driven by Qt's unified animation timer, so the
 // slow-down factor applies) plus the running/paused/loops state QML sees.
@@ -34,6 +36,8 @@ class DECLARATIVEHOST_EXPORT QDeclarativeAbstractAnimation : public QObject,
 public:
     enum Loops { Infinite = -1 };
     Q_ENUM(Loops)
+    // A transition that matched the other way round runs its animations backwards.
+    enum TransitionDirection { Forward, Backward };
 
     ~QDeclarativeAbstractAnimation() override;
 
@@ -48,6 +52,14 @@ public:
     QDeclarativeAnimationGroup *group() const;
     // The Qt animation doing the work; owned by this object (or, inside a group, by the group's).
     QAbstractAnimation *qtAnimation() const;
+
+    // Called by a Transition (and a Behavior) before it runs this animation: the animation
+    // takes the changes in `actions` it animates, appends their properties to `modified` so
+    // that the state machinery leaves them to it, and may edit the actions (a later animation
+    // of the same property starts where this one ends). The default takes nothing: the
+    // animation just runs for its duration.
+    virtual void transition(QDeclarativeStateActions &actions, QList<QQmlProperty> &modified,
+                            TransitionDirection direction);
 
 public Q_SLOTS:
     void start();

@@ -21,6 +21,14 @@ void QDeclarativeAnimationGroup::setDefaultProperty(const QQmlProperty &property
         animation->setDefaultProperty(property);
 }
 
+void QDeclarativeAnimationGroup::transition(QDeclarativeStateActions &actions,
+                                            QList<QQmlProperty> &modified,
+                                            TransitionDirection direction)
+{
+    for (QDeclarativeAbstractAnimation *animation : qAsConst(m_animations))
+        animation->transition(actions, modified, direction);
+}
+
 QQmlListProperty<QDeclarativeAbstractAnimation> QDeclarativeAnimationGroup::animations()
 {
     return QQmlListProperty<QDeclarativeAbstractAnimation>(

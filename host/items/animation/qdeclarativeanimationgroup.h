@@ -21,6 +21,11 @@ public:
     QQmlListProperty<QDeclarativeAbstractAnimation> animations();
     QList<QDeclarativeAbstractAnimation *> animationList() const;
 
+    // Hands the changes to the members in order, so that the first to select a property
+    // animates it from its old value.
+    void transition(QDeclarativeStateActions &actions, QList<QQmlProperty> &modified,
+                    TransitionDirection direction) override;
+
 protected:
     QDeclarativeAnimationGroup(QAnimationGroup *group, QObject *parent);
     // `SequentialAnimation on y { ... }`: the animations inside without a target of their own

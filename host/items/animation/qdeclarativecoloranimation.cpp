@@ -4,6 +4,7 @@ QDeclarativeColorAnimation::QDeclarativeColorAnimation(QObject *parent)
     : QDeclarativePropertyAnimation(parent)
 {
     setInterpolationType(QMetaType::QColor);
+    setDefaultToInterpolationType(true);
 }
 
 QDeclarativeColorAnimation::~QDeclarativeColorAnimation() = default;

@@ -11,6 +11,10 @@ public:
     explicit QDeclarativeSequentialAnimation(QObject *parent = nullptr);
     ~QDeclarativeSequentialAnimation() override;
 
+    // Backwards, the last member runs first, so it is the first to select its properties.
+    void transition(QDeclarativeStateActions &actions, QList<QQmlProperty> &modified,
+                    TransitionDirection direction) override;
+
 private:
     Q_DISABLE_COPY(QDeclarativeSequentialAnimation)
 };

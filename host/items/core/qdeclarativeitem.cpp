@@ -3,6 +3,7 @@
 #include "qdeclarativefocuschain_p.h"
 #include "qdeclarativeitem_p.h"
 #include "qdeclarativeitemkeyfilter_p.h"
+#include "qdeclarativestategroup.h"
 
 #include <QtGui/qevent.h>
 
@@ -86,6 +87,8 @@ QDeclarativeItem::~QDeclarativeItem()
     // The anchors stop following anything before the rest of the item goes.
     delete d->anchors;
     d->anchors = nullptr;
+    delete d->stateGroup;
+    d->stateGroup = nullptr;
     // Child items go here, while this item is still whole. Left to QGraphicsItem's destructor,
     // they would go when only its base part is left, and whoever follows them as they go (a
     // selection or a highlight that also holds this item) would ask this item for its geometry:
@@ -300,6 +303,113 @@ QRectF QDeclarativeItem::boundingRect() const
 
 void QDeclarativeItem::paint(QPainter *, const QStyleOptionGraphicsItem *, QWidget *) { }
 
+QDeclarativeStateGroup *QDeclarativeItemPrivate::states() const
+{
+    // Not a QObject child: it is the item's machinery, not one of its `data`.
+    if (!stateGroup) {
+        stateGroup = new QDeclarativeStateGroup;
+        stateGroup->setWarningObject(q);
+        if (!componentComplete)
+            stateGroup->classBegin();
+        QObject::connect(stateGroup, &QDeclarativeStateGroup::stateChanged, q,
+                         &QDeclarativeItem::stateChanged);
+    }
+    return stateGroup;
+}
+
+// The lists read without making the item's state group: whoever walks every property of every
+// item (the engine debugger) must not leave one behind on each.
+void QDeclarativeItemPrivate::states_append(QQmlListProperty<QDeclarativeState> *list,
+                                            QDeclarativeState *state)
+{
+    QQmlListProperty<QDeclarativeState> states =
+        static_cast<QDeclarativeItem *>(list->object)->d->states()->statesProperty();
+    states.append(&states, state);
+}
+
+int QDeclarativeItemPrivate::states_count(QQmlListProperty<QDeclarativeState> *list)
+{
+    QDeclarativeStateGroup *group = static_cast<QDeclarativeItem *>(list->object)->d->stateGroup;
+    return group ? group->stateList().count() : 0;
+}
+
+QDeclarativeState *QDeclarativeItemPrivate::states_at(QQmlListProperty<QDeclarativeState> *list,
+                                                      int index)
+{
+    QDeclarativeStateGroup *group = static_cast<QDeclarativeItem *>(list->object)->d->stateGroup;
+    return group ? group->stateList().value(index) : nullptr;
+}
+
+void QDeclarativeItemPrivate::states_clear(QQmlListProperty<QDeclarativeState> *list)
+{
+    QDeclarativeStateGroup *group = static_cast<QDeclarativeItem *>(list->object)->d->stateGroup;
+    if (!group)
+        return;
+    QQmlListProperty<QDeclarativeState> states = group->statesProperty();
+    states.clear(&states);
+}
+
+void QDeclarativeItemPrivate::transitions_append(QQmlListProperty<QDeclarativeTransition> *list,
+                                                 QDeclarativeTransition *transition)
+{
+    QQmlListProperty<QDeclarativeTransition> transitions =
+        static_cast<QDeclarativeItem *>(list->object)->d->states()->transitionsProperty();
+    transitions.append(&transitions, transition);
+}
+
+int QDeclarativeItemPrivate::transitions_count(QQmlListProperty<QDeclarativeTransition> *list)
+{
+    QDeclarativeStateGroup *group = static_cast<QDeclarativeItem *>(list->object)->d->stateGroup;
+    return group ? group->transitionList().count() : 0;
+}
+
+QDeclarativeTransition *
+QDeclarativeItemPrivate::transitions_at(QQmlListProperty<QDeclarativeTransition> *list, int index)
+{
+    QDeclarativeStateGroup *group = static_cast<QDeclarativeItem *>(list->object)->d->stateGroup;
+    return group ? group->transitionList().value(index) : nullptr;
+}
+
+void QDeclarativeItemPrivate::transitions_clear(QQmlListProperty<QDeclarativeTransition> *list)
+{
+    QDeclarativeStateGroup *group = static_cast<QDeclarativeItem *>(list->object)->d->stateGroup;
+    if (!group)
+        return;
+    QQmlListProperty<QDeclarativeTransition> transitions = group->transitionsProperty();
+    transitions.clear(&transitions);
+}
+
+QString QDeclarativeItem::state() const
+{
+    return d->stateGroup ? d->stateGroup->state() : QString();
+}
+
+void QDeclarativeItem::setState(const QString &state)
+{
+    d->states()->setState(state);
+}
+
+QQmlListProperty<QDeclarativeState> QDeclarativeItem::states()
+{
+    return QQmlListProperty<QDeclarativeState>(
+        this, nullptr, QDeclarativeItemPrivate::states_append,
+        QDeclarativeItemPrivate::states_count, QDeclarativeItemPrivate::states_at,
+        QDeclarativeItemPrivate::states_clear);
+}
+
+QQmlListProperty<QDeclarativeTransition> QDeclarativeItem::transitions()
+{
+    return QQmlListProperty<QDeclarativeTransition>(
+        this, nullptr, QDeclarativeItemPrivate::transitions_append,
+        QDeclarativeItemPrivate::transitions_count, QDeclarativeItemPrivate::transitions_at,
+        QDeclarativeItemPrivate::transitions_clear);
+}
+
+QDeclarativeStateGroup *QDeclarativeItem::stateGroup() const
+{
+    return d->stateGroup;
+}
+
 void QDeclarativeItem::classBegin()
 {
     d->componentComplete = false;
@@ -311,6 +421,8 @@ void QDeclarativeItem::componentComplete()
     // Anchors set while QML built the item wait for it, and for the items they name, to exist.
     if (d->anchors)
         d->anchors->apply();
+    if (d->stateGroup)
+        d->stateGroup->componentComplete();
 }
 
 void QDeclarativeItem::geometryChanged(const QRectF &, const QRectF &) { }

@@ -11,6 +11,9 @@
 
 class QDeclarativeAnchors;
 class QDeclarativeItemPrivate;
+class QDeclarativeState;
+class QDeclarativeStateGroup;
+class QDeclarativeTransition;
 
 // The base of every visual QML item: a graphics object with a size.
 //
@@ -34,6 +37,10 @@ class DECLARATIVEHOST_EXPORT QDeclarativeItem : public QGraphicsObject, public Q
     Q_PROPERTY(bool focus READ hasFocus WRITE setFocus NOTIFY focusChanged FINAL)
     Q_PROPERTY(bool activeFocus READ hasActiveFocus NOTIFY activeFocusChanged FINAL)
     Q_PROPERTY(QQmlListProperty<QObject> data READ data DESIGNABLE false)
+    Q_PROPERTY(QString state READ state WRITE setState NOTIFY stateChanged)
+    Q_PROPERTY(QQmlListProperty<QDeclarativeState> states READ states DESIGNABLE false)
+    Q_PROPERTY(
+        QQmlListProperty<QDeclarativeTransition> transitions READ transitions DESIGNABLE false)
     Q_PROPERTY(QDeclarativeAnchors *anchors READ anchors DESIGNABLE false CONSTANT FINAL)
     Q_PROPERTY(QDeclarativeAnchorLine left READ left CONSTANT FINAL)
     Q_PROPERTY(QDeclarativeAnchorLine right READ right CONSTANT FINAL)
@@ -90,6 +97,13 @@ public:
 
     QQmlListProperty<QObject> data();
 
+    // The item's own states and transitions, made on first use.
+    QString state() const;
+    void setState(const QString &state);
+    QQmlListProperty<QDeclarativeState> states();
+    QQmlListProperty<QDeclarativeTransition> transitions();
+    QDeclarativeStateGroup *stateGroup() const;
+
     // The item's `anchors` group, made on first use.
     QDeclarativeAnchors *anchors() const;
     // The item's own lines, for other items' anchors.
@@ -122,6 +136,7 @@ public:
                QWidget *widget = nullptr) override;
 
 Q_SIGNALS:
+    void stateChanged(const QString &state);
     void implicitWidthChanged();
     void implicitHeightChanged();
     void clipChanged(bool clip);

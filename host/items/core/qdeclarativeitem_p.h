@@ -5,6 +5,7 @@
 #include "qdeclarativeitem.h"
 
 class QDeclarativeAnchors;
+class QDeclarativeStateGroup;
 
 class QDeclarativeItemPrivate
 {
@@ -20,6 +21,17 @@ public:
     static QObject *data_at(QQmlListProperty<QObject> *list, int index);
     QObjectList dataList() const;
     void updateTransformOriginPoint();
+    QDeclarativeStateGroup *states() const;
+    static void states_append(QQmlListProperty<QDeclarativeState> *list, QDeclarativeState *state);
+    static int states_count(QQmlListProperty<QDeclarativeState> *list);
+    static QDeclarativeState *states_at(QQmlListProperty<QDeclarativeState> *list, int index);
+    static void states_clear(QQmlListProperty<QDeclarativeState> *list);
+    static void transitions_append(QQmlListProperty<QDeclarativeTransition> *list,
+                                   QDeclarativeTransition *transition);
+    static int transitions_count(QQmlListProperty<QDeclarativeTransition> *list);
+    static QDeclarativeTransition *transitions_at(QQmlListProperty<QDeclarativeTransition> *list,
+                                                  int index);
+    static void transitions_clear(QQmlListProperty<QDeclarativeTransition> *list);
 
     QDeclarativeItem *q;
     qreal width = 0;
@@ -28,6 +40,7 @@ public:
     qreal implicitHeight = 0;
     qreal baselineOffset = 0;
     mutable QDeclarativeAnchors *anchors = nullptr;
+    mutable QDeclarativeStateGroup *stateGroup = nullptr;
     bool widthValid = false;
     bool heightValid = false;
     QDeclarativeItem::TransformOrigin transformOrigin = QDeclarativeItem::Center;

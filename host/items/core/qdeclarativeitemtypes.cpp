@@ -9,6 +9,7 @@
 #include "qdeclarativemouseevent.h"
 #include "qdeclarativepen.h"
 #include "qdeclarativeqmltypes_p.h"
+#include "qdeclarativestatetypes_p.h"
 #include "qdeclarativetexttypes_p.h"
 #include "qdeclarativevaluetypeprovider_p.h"
 
@@ -51,6 +52,7 @@ void registerVersion(int minor)
     QDeclarativeTextTypes::registerTypes(uri, minor);
     QDeclarativeInputTypes::registerTypes(uri, minor);
     QDeclarativeAnimationTypes::registerTypes(uri, minor);
+    QDeclarativeStateTypes::registerTypes(uri, minor);
     QDeclarativeLayoutTypes::registerTypes(uri, minor);
     QDeclarativeQmlTypes::registerTypes(uri, minor);
 }
