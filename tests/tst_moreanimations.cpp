@@ -45,6 +45,9 @@ private Q_SLOTS:
     void groupAsValueSource();
     void slowDownAndPause_data();
     void slowDownAndPause();
+    void inTransition_data();
+    void inTransition();
+    void transitionUnderSlowDownAndPause();
     void badInputWarnsAtItsPlace_data();
     void badInputWarnsAtItsPlace();
     void connections();
@@ -641,6 +644,119 @@ void tst_MoreAnimations::slowDownAndPause()
         m_clock->tick(2);
         QCOMPARE(box->property(property).toReal(), reference.at(i));
     }
+}
+
+void tst_MoreAnimations::inTransition_data()
+{
+    QTest::addColumn<QByteArray>("animation");
+    QTest::addColumn<QList<qreal>>("xs");
+    QTest::addColumn<QList<qreal>>("rotations");
+    QTest::addColumn<QString>("colors");
+
+    // The state: x 0 to 64, rotation 350 to 10, color red to blue; one value a tick. The
+    // shortest way from 350 to 10 goes up through 360 and lands on 10.
+    QTest::newRow("action after a number animation")
+        << QByteArray("SequentialAnimation { NumberAnimation { property: 'x'; duration: 32 }"
+                      " PropertyAction { target: box; property: 'color' } }")
+        << QList<qreal> {32, 64, 64} << QList<qreal> {10, 10, 10} << QStringLiteral("rbb");
+    QTest::newRow("action with a value of its own, then the state's at the end")
+        << QByteArray("SequentialAnimation { PropertyAction { property: 'color'; value: 'green' }"
+                      " NumberAnimation { property: 'x'; duration: 32 } }")
+        << QList<qreal> {32, 64, 64} << QList<qreal> {10, 10, 10} << QStringLiteral("gbb");
+    QTest::newRow("rotation takes the changed rotation, the short way")
+        << QByteArray("RotationAnimation { duration: 64; direction: RotationAnimation.Shortest }")
+        << QList<qreal> {64, 64, 64} << QList<qreal> {355, 360, 365, 10} << QStringLiteral("bbbb");
+    QTest::newRow("smoothed moves the property it names")
+        << QByteArray("SmoothedAnimation { property: 'x'; velocity: 2000; maximumEasingTime: 0 }")
+        << QList<qreal> {32, 64, 64} << QList<qreal> {10, 10, 10} << QStringLiteral("bbb");
+    QTest::newRow("spring moves the property it names")
+        << QByteArray("SpringAnimation { target: box; property: 'x'; velocity: 2000 }")
+        << QList<qreal> {32, 64, 64} << QList<qreal> {10, 10, 10} << QStringLiteral("bbb");
+}
+
+// In a transition each kind takes the changes it names, in its place in the transition; what
+// no animation takes changes at once.
+void tst_MoreAnimations::inTransition()
+{
+    QFETCH(QByteArray, animation);
+    QFETCH(QList<qreal>, xs);
+    QFETCH(QList<qreal>, rotations);
+    QFETCH(QString, colors);
+    QVERIFY(create("Rectangle { id: box; objectName: 'box'; color: 'red'; rotation: 350 }\n"
+                   "states: State { name: 'moved'; PropertyChanges { target: box; x: 64;"
+                   " rotation: 10; color: 'blue' } }\n"
+                   "transitions: Transition { "
+                   + animation + " }"));
+    QObject *box = object(QStringLiteral("box"));
+    m_root->setProperty("state", QStringLiteral("moved"));
+    QTRY_VERIFY(QUnifiedTimer::instance()->runningAnimationCount() > 0);
+    const auto colorLetter = [box] {
+        const QColor color = box->property("color").value<QColor>();
+        return color == QColor(Qt::red)               ? QLatin1Char('r')
+            : color == QColor(Qt::blue)               ? QLatin1Char('b')
+            : color == QColor(QLatin1String("green")) ? QLatin1Char('g')
+                                                      : QLatin1Char('?');
+    };
+    const int ticks = qMax(xs.count(), qMax(rotations.count(), colors.count()));
+    for (int i = 0; i < ticks; ++i) {
+        m_clock->tick();
+        if (i < xs.count())
+            QCOMPARE(box->property("x").toReal(), xs.at(i));
+        if (i < rotations.count())
+            QCOMPARE(box->property("rotation").toReal(), rotations.at(i));
+        if (i < colors.count())
+            QVERIFY2(colorLetter() == colors.at(i),
+                     qPrintable(QStringLiteral("tick %1: %2").arg(i).arg(colorLetter())));
+    }
+    m_clock->tick(20);
+    QCOMPARE(box->property("x").toReal(), 64.0);
+    QCOMPARE(box->property("rotation").toReal(), 10.0);
+    QCOMPARE(colorLetter(), QLatin1Char('b'));
+    QVERIFY2(s_warnings.isEmpty(), qPrintable(s_warnings.join(QLatin1Char('\n'))));
+}
+
+// The observer's slow-down and pause reach a transition's spring and actions as they reach a
+// free-standing animation.
+void tst_MoreAnimations::transitionUnderSlowDownAndPause()
+{
+    const QByteArray scene =
+        "property string log\n"
+        "Rectangle { id: box; objectName: 'box' }\n"
+        "states: State { name: 'moved'; PropertyChanges { target: box; x: 100 } }\n"
+        "transitions: Transition { SequentialAnimation {\n"
+        "    SpringAnimation { target: box; property: 'x'; spring: 2; damping: 0.3 }\n"
+        "    ScriptAction { script: root.log = 'done' } } }";
+    QVERIFY(create(scene));
+    m_root->setProperty("state", QStringLiteral("moved"));
+    QTRY_VERIFY(QUnifiedTimer::instance()->runningAnimationCount() > 0);
+    QList<qreal> reference;
+    int normalTicks = 0;
+    while (m_root->property("log").toString().isEmpty() && normalTicks < 1000) {
+        m_clock->tick(2);
+        normalTicks += 2;
+        reference.append(object(QStringLiteral("box"))->property("x").toReal());
+    }
+    QCOMPARE(m_root->property("log").toString(), QStringLiteral("done"));
+
+    QVERIFY(create(scene));
+    QObject *box = object(QStringLiteral("box"));
+    QDeclarativeDebugHelper::setAnimationSlowDownFactor(2);
+    m_root->setProperty("state", QStringLiteral("moved"));
+    QTRY_VERIFY(QUnifiedTimer::instance()->runningAnimationCount() > 0);
+    for (int i = 0; i < 4; ++i) {
+        m_clock->tick(4);
+        QCOMPARE(box->property("x").toReal(), reference.at(i));
+    }
+    QDeclarativeDebugHelper::setAnimationSlowDownFactor(0);
+    m_clock->tick(50);
+    QCOMPARE(box->property("x").toReal(), reference.at(3));
+    QDeclarativeDebugHelper::setAnimationSlowDownFactor(1);
+    for (int i = 4; i < reference.count(); ++i) {
+        m_clock->tick(2);
+        QCOMPARE(box->property("x").toReal(), reference.at(i));
+    }
+    QCOMPARE(m_root->property("log").toString(), QStringLiteral("done"));
+    QCOMPARE(box->property("x").toReal(), 100.0);
 }
 
 void tst_MoreAnimations::badInputWarnsAtItsPlace_data()

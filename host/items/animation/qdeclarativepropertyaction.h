@@ -8,7 +8,9 @@
 
 // Sets properties at once, at its place in a group: `target`/`targets` times
 // `property`/`properties` (comma separated) get `value`. Without targets it writes the
-// property of `PropertyAction on property` (or of the group's).
+// property of `PropertyAction on property` (or of the group's). In a transition it takes the
+// changes to the properties it names (less those of `exclude`): they are made when it is
+// reached, with `value` or else the new state's value.
 class DECLARATIVEHOST_EXPORT QDeclarativePropertyAction : public QDeclarativeAbstractAnimation
 {
     Q_OBJECT
@@ -36,6 +38,9 @@ public:
     // The properties the action writes, warning about names the targets do not have.
     QList<QQmlProperty> actionProperties() const;
 
+    void transition(QDeclarativeStateActions &actions, QList<QQmlProperty> &modified,
+                    TransitionDirection direction) override;
+
 Q_SIGNALS:
     void targetChanged();
     void propertyChanged();
@@ -52,6 +57,9 @@ private:
     QList<QObject *> m_targets;
     QList<QObject *> m_exclude;
     QVariant m_value;
+    // What the last transition handed over; written instead of the own selection.
+    QList<QPair<QQmlProperty, QVariant>> m_transitionWrites;
+    bool m_inTransition = false;
 };
 
 #endif // QDECLARATIVEPROPERTYACTION_H

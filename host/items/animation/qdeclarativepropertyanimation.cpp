@@ -138,6 +138,9 @@ void QDeclarativePropertyAnimation::transition(QDeclarativeStateActions &actions
                                                TransitionDirection direction)
 {
     QStringList names = propertyNames();
+    // RotationAnimation takes the changed `rotation`s and `angle`s when told nothing.
+    if (names.isEmpty())
+        names = m_defaultPropertyNames;
     QList<QObject *> objects = targetObjects();
     QList<QObject *> excluded;
     for (const QPointer<QObject> &object : qAsConst(m_exclude)) {

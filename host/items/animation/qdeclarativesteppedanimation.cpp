@@ -1,4 +1,5 @@
 #include "qdeclarativesteppedanimation.h"
+#include "qdeclarativestateaction_p.h"
 #include "qdeclarativesteppedanimator_p.h"
 
 #include <QtQml/qqml.h>
@@ -29,6 +30,49 @@ QQmlProperty QDeclarativeSteppedAnimation::animatedProperty() const
     if (!fallback.isValid())
         qmlWarning(this) << tr("No target or property to animate");
     return fallback;
+}
+
+void QDeclarativeSteppedAnimation::transition(QDeclarativeStateActions &actions,
+                                              QList<QQmlProperty> &modified,
+                                              TransitionDirection direction)
+{
+    Q_UNUSED(direction)
+    m_transitionProperty = QQmlProperty();
+    QObject *object = m_target;
+    QString name = m_property;
+    const QQmlProperty fallback = defaultProperty();
+    if (!object && name.isEmpty() && fallback.isValid()) {
+        object = fallback.object();
+        name = fallback.name();
+    }
+    if (name.isEmpty())
+        return;
+    for (QDeclarativeStateAction &action : actions) {
+        if (action.event || !action.property.isValid())
+            continue;
+        QObject *actionObject = action.property.object();
+        QObject *declared = action.specifiedObject ? action.specifiedObject.data() : actionObject;
+        if (object && object != actionObject && object != declared)
+            continue;
+        if (action.property.name() != name && action.specifiedProperty != name)
+            continue;
+        // One property: the first change that matches.
+        m_transitionProperty = action.property;
+        m_transitionGoal = m_hasTo ? m_to : action.toValue.toReal();
+        modified.append(action.property);
+        action.fromValue = m_transitionGoal;
+        return;
+    }
+}
+
+QQmlProperty QDeclarativeSteppedAnimation::transitionProperty() const
+{
+    return m_transitionProperty;
+}
+
+qreal QDeclarativeSteppedAnimation::transitionGoal() const
+{
+    return m_transitionGoal;
 }
 
 void QDeclarativeSteppedAnimation::aim(Motion &motion) const

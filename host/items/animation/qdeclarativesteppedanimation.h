@@ -6,7 +6,9 @@
 // The base of the animations that follow `to` rather than run for a set time (Smoothed- and
 // SpringAnimation): the motion goes in fixed steps of animation time, keeping a position and a
 // velocity, until it comes to rest on `to`. A new `to` while it moves only moves the goal and
-// the motion goes on from its speed; used as a value source a new `to` sets it off again.
+// the motion goes on from its speed; used as a value source a new `to` sets it off again. In a
+// transition (or a Behavior) it takes the change of the property it names (or of its `on`
+// property) and moves it from where it is to the new value, or to `to` when that is set.
 class DECLARATIVEHOST_EXPORT QDeclarativeSteppedAnimation : public QDeclarativeAbstractAnimation
 {
     Q_OBJECT
@@ -33,6 +35,12 @@ public:
 
     // `target`.`property`, else the `on` property.
     QQmlProperty animatedProperty() const;
+
+    void transition(QDeclarativeStateActions &actions, QList<QQmlProperty> &modified,
+                    TransitionDirection direction) override;
+    // The property and goal a transition handed over; invalid outside one.
+    QQmlProperty transitionProperty() const;
+    qreal transitionGoal() const;
 
     // The motion's state between steps.
     struct Motion
@@ -66,6 +74,8 @@ private:
     qreal m_to = 0;
     bool m_hasFrom = false;
     bool m_hasTo = false;
+    QQmlProperty m_transitionProperty;
+    qreal m_transitionGoal = 0;
 };
 
 #endif // QDECLARATIVESTEPPEDANIMATION_H

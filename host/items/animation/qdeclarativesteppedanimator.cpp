@@ -1,5 +1,7 @@
 #include "qdeclarativesteppedanimator_p.h"
 
+#include <private/qqmlproperty_p.h>
+
 QDeclarativeSteppedAnimator::QDeclarativeSteppedAnimator(QDeclarativeSteppedAnimation *owner)
     : m_owner(owner)
 {
@@ -23,15 +25,38 @@ void QDeclarativeSteppedAnimator::updateState(QAbstractAnimation::State newState
 {
     if (newState != Running || oldState != Stopped)
         return;
-    m_property = m_owner ? m_owner->animatedProperty() : QQmlProperty();
     m_steppedTime = 0;
+    m_property = QQmlProperty();
+    if (!m_owner)
+        return;
+    m_directWrites = m_owner->transitionProperty().isValid();
+    m_property = m_directWrites ? m_owner->transitionProperty() : m_owner->animatedProperty();
     if (!m_property.isValid())
         return;
     m_motion = QDeclarativeSteppedAnimation::Motion();
     m_motion.position = m_owner->hasFrom() ? m_owner->from() : m_property.read().toReal();
-    m_motion.goal = m_owner->hasTo() ? m_owner->to() : m_motion.position;
+    if (m_directWrites)
+        m_motion.goal = m_owner->transitionGoal();
+    else
+        m_motion.goal = m_owner->hasTo() ? m_owner->to() : m_motion.position;
     m_owner->aim(m_motion);
     if (m_owner->hasFrom())
+        write();
+}
+
+void QDeclarativeSteppedAnimator::updateDirection(QAbstractAnimation::Direction direction)
+{
+    if (direction == Backward)
+        setDirection(Forward);
+}
+
+void QDeclarativeSteppedAnimator::write()
+{
+    if (m_directWrites)
+        QQmlPropertyPrivate::write(m_property, m_motion.position,
+                                   QQmlPropertyData::BypassInterceptor
+                                       | QQmlPropertyData::DontRemoveBinding);
+    else
         m_property.write(m_motion.position);
 }
 
@@ -49,7 +74,7 @@ void QDeclarativeSteppedAnimator::updateCurrentTime(int currentTime)
         m_steppedTime += stepTime;
         atRest = m_owner->step(m_motion);
     }
-    m_property.write(m_motion.position);
+    write();
     if (atRest)
         stop();
 }

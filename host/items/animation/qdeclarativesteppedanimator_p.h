@@ -22,14 +22,20 @@ public:
 
 protected:
     void updateCurrentTime(int currentTime) override;
+    // A motion has no way backwards: a transition run in reverse still moves it forwards.
+    void updateDirection(QAbstractAnimation::Direction direction) override;
     void updateState(QAbstractAnimation::State newState,
                      QAbstractAnimation::State oldState) override;
 
 private:
+    void write();
+
     // Not the QObject parent: inside a group the group's animation owns us.
     QPointer<QDeclarativeSteppedAnimation> m_owner;
     QQmlProperty m_property;
     QDeclarativeSteppedAnimation::Motion m_motion;
+    // In a transition: written past Behaviors, bindings left to the state machinery.
+    bool m_directWrites = false;
     int m_steppedTime = 0;
 };
 
