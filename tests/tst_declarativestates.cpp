@@ -36,6 +36,15 @@ private Q_SLOTS:
     void interruptedTransitionGoesBackFromWhereItIs();
     void warnings_data();
     void warnings();
+    void signalHandlerInState();
+    void stateChangeScript();
+    void parentChangeKeepsTheScenePlace_data();
+    void parentChangeKeepsTheScenePlace();
+    void parentChangeWithGeometry();
+    void parentChangeInATransition();
+    void behavior_data();
+    void behavior();
+    void behaviorUnderSlowDown();
 
 private:
     // The value of `expression` in the scene's root context.
@@ -478,6 +487,251 @@ void tst_DeclarativeStates::warnings()
     // Nothing else breaks: the base state comes back.
     root->setState(QString());
     QCOMPARE(root->state(), QString());
+}
+
+void tst_DeclarativeStates::signalHandlerInState()
+{
+    QDeclarativeItem *root =
+        m_snippet->create(scene("property string said\n"
+                                "signal poke(int amount)\n"
+                                "onPoke: said = 'base ' + amount\n"
+                                "states: State { name: 'a'; PropertyChanges { target: root; "
+                                "onPoke: said = 'state ' + amount } }"));
+    QVERIFY2(root, qPrintable(m_snippet->warnings.join(QLatin1Char('\n'))));
+    QMetaObject::invokeMethod(root, "poke", Q_ARG(int, 1));
+    QCOMPARE(root->property("said").toString(), QStringLiteral("base 1"));
+    root->setState(QStringLiteral("a"));
+    QMetaObject::invokeMethod(root, "poke", Q_ARG(int, 2));
+    QCOMPARE(root->property("said").toString(), QStringLiteral("state 2"));
+    root->setState(QString());
+    QMetaObject::invokeMethod(root, "poke", Q_ARG(int, 3));
+    QCOMPARE(root->property("said").toString(), QStringLiteral("base 3"));
+    QVERIFY2(m_snippet->warnings.isEmpty(),
+             qPrintable(m_snippet->warnings.join(QLatin1Char('\n'))));
+}
+
+void tst_DeclarativeStates::stateChangeScript()
+{
+    QDeclarativeItem *root = m_snippet->create(
+        scene("property int runs: 0\n"
+              "states: State { name: 'a'; PropertyChanges { target: box; x: 5 } "
+              "StateChangeScript { name: 'count'; script: runs = runs + box.x } }"));
+    QVERIFY(root);
+    root->setState(QStringLiteral("a"));
+    // The script runs as the state is entered, after the changes listed before it, once, and
+    // not as it is left.
+    QCOMPARE(root->property("runs").toInt(), 5);
+    root->setState(QString());
+    QCOMPARE(root->property("runs").toInt(), 5);
+    root->setState(QStringLiteral("a"));
+    QCOMPARE(root->property("runs").toInt(), 10);
+}
+
+// The scene position of an item's corners.
+static QPolygonF scenePlace(QGraphicsItem *item)
+{
+    return item->mapToScene(item->boundingRect());
+}
+
+static bool samePlace(const QPolygonF &a, const QPolygonF &b)
+{
+    if (a.count() != b.count())
+        return false;
+    for (int i = 0; i < a.count(); ++i) {
+        if (QLineF(a.at(i), b.at(i)).length() > 1e-6)
+            return false;
+    }
+    return true;
+}
+
+void tst_DeclarativeStates::parentChangeKeepsTheScenePlace_data()
+{
+    QTest::addColumn<QByteArray>("newParent");
+    QTest::addColumn<qreal>("rotation");
+    QTest::addColumn<qreal>("scale");
+
+    QTest::newRow("moved parent") << QByteArray("x: 100; y: 20") << qreal(0) << qreal(1);
+    QTest::newRow("scaled parent")
+        << QByteArray("x: 100; y: 20; scale: 2") << qreal(0) << qreal(0.5);
+    QTest::newRow("turned and scaled parent")
+        << QByteArray("x: 100; y: 0; scale: 2; rotation: 90") << qreal(-90) << qreal(0.5);
+    QTest::newRow("parent turned about its top left corner")
+        << QByteArray("x: 120; y: 10; rotation: 30; transformOrigin: Item.TopLeft") << qreal(-30)
+        << qreal(1);
+}
+
+void tst_DeclarativeStates::parentChangeKeepsTheScenePlace()
+{
+    QFETCH(QByteArray, newParent);
+    QFETCH(qreal, rotation);
+    QFETCH(qreal, scale);
+
+    QDeclarativeItem *root = m_snippet->create(
+        scene("Item { id: first; x: 10; y: 10; width: 50; height: 50\n"
+              "  Rectangle { id: moving; x: 20; y: 30; width: 10; height: 20 }\n"
+              "  Rectangle { id: above; width: 5; height: 5 } }\n"
+              "Item { id: second; width: 50; height: 50; "
+              + newParent
+              + " }\n"
+                "states: State { name: 'a'; ParentChange { target: moving; parent: second } }"));
+    QVERIFY2(root, qPrintable(m_snippet->warnings.join(QLatin1Char('\n'))));
+    QDeclarativeItem *moving = m_snippet->object(QStringLiteral("moving"));
+    QDeclarativeItem *first = m_snippet->object(QStringLiteral("first"));
+    QDeclarativeItem *second = m_snippet->object(QStringLiteral("second"));
+    QDeclarativeItem *above = m_snippet->object(QStringLiteral("above"));
+    const QPolygonF before = scenePlace(moving);
+
+    root->setState(QStringLiteral("a"));
+    QCOMPARE(moving->parentItem(), second);
+    QVERIFY2(samePlace(scenePlace(moving), before), "the item moved in the scene");
+    QCOMPARE(moving->rotation(), rotation);
+    QCOMPARE(moving->scale(), scale);
+
+    // Back in its old parent, where it was, and below the sibling it was below.
+    root->setState(QString());
+    QCOMPARE(moving->parentItem(), first);
+    QCOMPARE(moving->pos(), QPointF(20, 30));
+    QCOMPARE(moving->rotation(), 0.0);
+    QCOMPARE(moving->scale(), 1.0);
+    QCOMPARE(first->childItems(), (QList<QGraphicsItem *> {moving, above}));
+    QVERIFY2(m_snippet->warnings.isEmpty(),
+             qPrintable(m_snippet->warnings.join(QLatin1Char('\n'))));
+}
+
+void tst_DeclarativeStates::parentChangeWithGeometry()
+{
+    QDeclarativeItem *root = m_snippet->create(
+        scene("Item { id: first; x: 10; y: 10\n"
+              "  Rectangle { id: moving; x: 20; y: 30; width: 10; height: 20 } }\n"
+              "Item { id: second; x: 100; y: 20; width: 60; height: 50 }\n"
+              "Item { id: skewed; objectName: 'skewed'; x: 100; y: 20; width: 60; height: 50 }\n"
+              "states: [\n"
+              "  State { name: 'a'; ParentChange { target: moving; parent: second; x: 4; "
+              "width: second.width / 2 } },\n"
+              "  State { name: 'b'; ParentChange { target: moving; parent: skewed } }\n"
+              "]"));
+    QVERIFY2(root, qPrintable(m_snippet->warnings.join(QLatin1Char('\n'))));
+    QDeclarativeItem *moving = m_snippet->object(QStringLiteral("moving"));
+    QDeclarativeItem *second = m_snippet->object(QStringLiteral("second"));
+    root->setState(QStringLiteral("a"));
+    // x and width as given; y keeps the scene place (40 in the scene is 20 in `second`).
+    QCOMPARE(moving->pos(), QPointF(4, 20));
+    QCOMPARE(moving->width(), 30.0);
+    // The width is a binding while the state is active.
+    second->setWidth(80);
+    QCOMPARE(moving->width(), 40.0);
+    root->setState(QString());
+    QCOMPARE(moving->pos(), QPointF(20, 30));
+    QCOMPARE(moving->width(), 10.0);
+    QVERIFY(m_snippet->warnings.isEmpty());
+
+    // A parent with a non-uniform scale: the item moves, with a warning, keeping its geometry.
+    m_snippet->object(QStringLiteral("skewed"))->setTransform(QTransform::fromScale(2, 1));
+    root->setState(QStringLiteral("b"));
+    QCOMPARE(m_snippet->warnings.count(), 1);
+    QVERIFY2(m_snippet->warnings.first().contains(
+                 QLatin1String("Unable to preserve appearance under non-uniform scale")),
+             qPrintable(m_snippet->warnings.first()));
+    QCOMPARE(moving->pos(), QPointF(20, 30));
+}
+
+void tst_DeclarativeStates::parentChangeInATransition()
+{
+    QDeclarativeItem *root = m_snippet->create(
+        scene("Item { id: first; x: 10; y: 10\n"
+              "  Rectangle { id: moving; x: 20; y: 30; width: 10; height: 20 } }\n"
+              "Item { id: second; x: 100; y: 20 }\n"
+              "states: State { name: 'a'; ParentChange { target: moving; parent: second; "
+              "x: 50; y: 0 } }\n"
+              "transitions: Transition { NumberAnimation { properties: 'x,y'; "
+              "duration: 160 } }"));
+    QVERIFY(root);
+    QDeclarativeItem *moving = m_snippet->object(QStringLiteral("moving"));
+    QDeclarativeItem *second = m_snippet->object(QStringLiteral("second"));
+    root->setState(QStringLiteral("a"));
+    // The item is in its new parent at once, at its old scene place, and moves from there.
+    QCOMPARE(moving->parentItem(), second);
+    QCOMPARE(moving->pos(), QPointF(-70, 20));
+    QTRY_VERIFY(QUnifiedTimer::instance()->runningAnimationCount() > 0);
+    m_clock->tick(5);
+    QCOMPARE(moving->pos(), QPointF(-10, 10));
+    settle();
+    QCOMPARE(moving->pos(), QPointF(50, 0));
+}
+
+void tst_DeclarativeStates::behavior_data()
+{
+    QTest::addColumn<QByteArray>("behavior");
+    QTest::addColumn<bool>("animated");
+    QTest::addColumn<qreal>("halfway");
+
+    // x goes from 0 to 160; five ticks into the animation.
+    QTest::newRow("number animation")
+        << QByteArray("Behavior on x { NumberAnimation { duration: 160 } }") << true << qreal(80);
+    QTest::newRow("disabled") << QByteArray(
+        "Behavior on x { enabled: false; NumberAnimation { duration: 160 } }")
+                              << false << qreal(160);
+    QTest::newRow("in a group, the first animation takes the property")
+        << QByteArray("Behavior on x { SequentialAnimation { "
+                      "NumberAnimation { duration: 160 } NumberAnimation { duration: 80 } } }")
+        << true << qreal(80);
+    QTest::newRow("in a group, a later one goes on from where the first ended")
+        << QByteArray("Behavior on x { SequentialAnimation { "
+                      "NumberAnimation { to: 100; duration: 40 } "
+                      "NumberAnimation { duration: 80 } } }")
+        << true << qreal(130);
+    QTest::newRow("an animation of another property leaves it alone")
+        << QByteArray("Behavior on x { NumberAnimation { property: 'y'; duration: 160 } }") << false
+        << qreal(160);
+}
+
+void tst_DeclarativeStates::behavior()
+{
+    QFETCH(QByteArray, behavior);
+    QFETCH(bool, animated);
+    QFETCH(qreal, halfway);
+
+    // The first value is set while the item is made: never animated.
+    QDeclarativeItem *root = m_snippet->create(
+        scene("Rectangle { id: moving; x: 0; width: 10; height: 10; " + behavior + " }"));
+    QVERIFY2(root, qPrintable(m_snippet->warnings.join(QLatin1Char('\n'))));
+    QDeclarativeItem *moving = m_snippet->object(QStringLiteral("moving"));
+    QCOMPARE(moving->x(), 0.0);
+    QVERIFY(moving->setProperty("x", 160));
+    QCOMPARE(moving->x(), animated ? 0.0 : 160.0);
+    if (animated)
+        QTRY_VERIFY(QUnifiedTimer::instance()->runningAnimationCount() > 0);
+    m_clock->tick(5);
+    QCOMPARE(moving->x(), halfway);
+    settle();
+    QCOMPARE(moving->x(), 160.0);
+    QVERIFY2(m_snippet->warnings.isEmpty(),
+             qPrintable(m_snippet->warnings.join(QLatin1Char('\n'))));
+}
+
+void tst_DeclarativeStates::behaviorUnderSlowDown()
+{
+    QDeclarativeItem *root = m_snippet->create(
+        scene("Rectangle { id: moving; width: 10; height: 10; "
+              "x: root.level * 16; Behavior on x { NumberAnimation { duration: 160 } } }"));
+    QVERIFY(root);
+    QDeclarativeItem *moving = m_snippet->object(QStringLiteral("moving"));
+    QCOMPARE(moving->x(), 16.0);
+    QDeclarativeDebugHelper::setAnimationSlowDownFactor(2);
+    // A binding's new value goes through the behavior too; the binding stays.
+    root->setProperty("level", 11);
+    QTRY_VERIFY(QUnifiedTimer::instance()->runningAnimationCount() > 0);
+    m_clock->tick(5);
+    QCOMPARE(moving->x(), 56.0);
+    QDeclarativeDebugHelper::setAnimationSlowDownFactor(0);
+    m_clock->tick(5);
+    QCOMPARE(moving->x(), 56.0);
+    QDeclarativeDebugHelper::setAnimationSlowDownFactor(1);
+    settle();
+    QCOMPARE(moving->x(), 176.0);
+    root->setProperty("level", 1);
+    settle();
+    QCOMPARE(moving->x(), 16.0);
 }
 
 OBSERVER_TEST_MAIN(tst_DeclarativeStates)

@@ -93,6 +93,8 @@ protected:
 
 private:
     friend class QDeclarativeAnimationGroup;
+    // A Behavior gives its animation the property it is on.
+    friend class QDeclarativeBehavior;
     void setGroup(QDeclarativeAnimationGroup *group);
     void onStateChanged();
 

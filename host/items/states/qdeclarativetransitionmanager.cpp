@@ -69,13 +69,17 @@ void QDeclarativeTransitionManager::transition(const QDeclarativeStateActions &l
             if (!action.event && action.property.isValid())
                 action.toValue = action.property.read();
         }
+        // Events first: the from values were read before them (a reparented item's old x is
+        // a position in its old parent).
         for (int i = actions.count() - 1; i >= 0; --i) {
             const QDeclarativeStateAction &action = actions.at(i);
-            if (action.event) {
-                if (action.event->isReversable())
-                    action.event->rewind();
+            if (action.event && action.event->isReversable())
+                action.event->rewind();
+        }
+        for (int i = actions.count() - 1; i >= 0; --i) {
+            const QDeclarativeStateAction &action = actions.at(i);
+            if (action.event)
                 continue;
-            }
             if (action.toBinding)
                 QQmlPropertyPrivate::removeBinding(action.property);
             QQmlPropertyPrivate::write(action.property, action.fromValue, DirectWrite);

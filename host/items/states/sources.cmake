@@ -1,5 +1,9 @@
 # Sources of the host's items/states/ folder.
 target_sources(declarativehost PRIVATE
+    items/states/qdeclarativebehavior.cpp
+    items/states/qdeclarativebehavior_p.h
+    items/states/qdeclarativeparentchange.cpp
+    items/states/qdeclarativeparentchange.h
     items/states/qdeclarativepropertychanges.cpp
     items/states/qdeclarativepropertychanges.h
     items/states/qdeclarativepropertychanges_p.h
@@ -10,6 +14,8 @@ target_sources(declarativehost PRIVATE
     items/states/qdeclarativestate_p.h
     items/states/qdeclarativestateaction.cpp
     items/states/qdeclarativestateaction_p.h
+    items/states/qdeclarativestatechangescript.cpp
+    items/states/qdeclarativestatechangescript.h
     items/states/qdeclarativestategroup.cpp
     items/states/qdeclarativestategroup.h
     items/states/qdeclarativestateoperation.cpp
