@@ -7,6 +7,10 @@
 
 #include <QtGui/qevent.h>
 
+#include <private/qgraphicsitem_p.h>
+
+#include <algorithm>
+
 void QDeclarativeItemPrivate::setGeometry(qreal newWidth, qreal newHeight)
 {
     if (qFuzzyCompare(width + 1, newWidth + 1) && qFuzzyCompare(height + 1, newHeight + 1))
@@ -44,11 +48,18 @@ void QDeclarativeItemPrivate::data_append(QQmlListProperty<QObject> *list, QObje
         object->setParent(item);
 }
 
+QList<QGraphicsItem *> QDeclarativeItemPrivate::childItemsInOrder(const QGraphicsItem *item)
+{
+    QList<QGraphicsItem *> children = item->childItems();
+    std::stable_sort(children.begin(), children.end(), &QGraphicsItemPrivate::insertionOrder);
+    return children;
+}
+
 QObjectList QDeclarativeItemPrivate::dataList() const
 {
-    // Child items first (in stacking order of creation), then the other objects.
+    // Child items first (in the order they were added), then the other objects.
     QObjectList result;
-    const QList<QGraphicsItem *> items = q->childItems();
+    const QList<QGraphicsItem *> items = childItemsInOrder(q);
     for (QGraphicsItem *child : items) {
         if (QGraphicsObject *object = child->toGraphicsObject())
             result.append(object);

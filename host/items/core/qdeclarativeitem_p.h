@@ -13,6 +13,10 @@ public:
     explicit QDeclarativeItemPrivate(QDeclarativeItem *item) : q(item) { }
     static QDeclarativeItemPrivate *get(QDeclarativeItem *item) { return item->d.data(); }
 
+    static QDeclarativeItemPrivate *get(QDeclarativeItem *item) { return item->d.data(); }
+    // The child items in the order they were added (declaration order), whatever their z.
+    static QList<QGraphicsItem *> childItemsInOrder(const QGraphicsItem *item);
+
     // Stores a new size and tells everyone; the single place where the geometry changes.
     void setGeometry(qreal newWidth, qreal newHeight);
 

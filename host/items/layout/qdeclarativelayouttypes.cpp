@@ -1,6 +1,11 @@
 #include "qdeclarativeanchorline.h"
 #include "qdeclarativeanchors.h"
+#include "qdeclarativecolumn.h"
+#include "qdeclarativeflow.h"
+#include "qdeclarativegrid.h"
 #include "qdeclarativelayouttypes_p.h"
+#include "qdeclarativepositionerattached.h"
+#include "qdeclarativerow.h"
 
 #include <QtQml/qqml.h>
 
@@ -15,5 +20,13 @@ void QDeclarativeLayoutTypes::registerTypes(const char *uri, int minor)
         QMetaType::registerConverter<QDeclarativeAnchorLine, QString>(
             &QDeclarativeAnchorLine::toString);
     }
-    Q_UNUSED(minor)
+    qmlRegisterType<QDeclarativeRow>(uri, 1, minor, "Row");
+    qmlRegisterType<QDeclarativeColumn>(uri, 1, minor, "Column");
+    qmlRegisterType<QDeclarativeGrid>(uri, 1, minor, "Grid");
+    qmlRegisterType<QDeclarativeFlow>(uri, 1, minor, "Flow");
+    // Only there for its attached properties (`Positioner.index`).
+    qmlRegisterUncreatableType<QDeclarativeBasePositioner>(
+        uri, 1, minor, "Positioner",
+        QDeclarativeLayoutTypes::tr("Positioner is an abstract type that is only available as an "
+                                    "attached property."));
 }
