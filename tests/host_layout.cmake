@@ -1,3 +1,5 @@
 # Suites: host_layout (anchors, positioners and the item properties that layout depends on)
 observer_add_test(tst_declarativeanchors SOURCES tst_declarativeanchors.cpp qmlsnippet.h)
 observer_add_test(tst_declarativepositioners SOURCES tst_declarativepositioners.cpp qmlsnippet.h)
+observer_add_test(tst_declarativeitemproperties SOURCES tst_declarativeitemproperties.cpp
+                  qmlsnippet.h)

@@ -7,6 +7,9 @@
 
 #include <QtGui/qevent.h>
 
+#include <QtQml/qqmlengine.h>
+#include <QtQml/qqmlinfo.h>
+#include <QtWidgets/qgraphicstransform.h>
 #include <private/qgraphicsitem_p.h>
 
 #include <algorithm>
@@ -72,6 +75,185 @@ QObjectList QDeclarativeItemPrivate::dataList() const
     return result;
 }
 
+QList<QDeclarativeItem *> QDeclarativeItemPrivate::itemChildren() const
+{
+    QList<QDeclarativeItem *> result;
+    const QList<QGraphicsItem *> items = childItemsInOrder(q);
+    for (QGraphicsItem *child : items) {
+        if (auto *item = qobject_cast<QDeclarativeItem *>(child->toGraphicsObject()))
+            result.append(item);
+    }
+    return result;
+}
+
+QObjectList QDeclarativeItemPrivate::resourceList() const
+{
+    QObjectList result;
+    const QObjectList objects = q->children();
+    for (QObject *object : objects) {
+        if (!qobject_cast<QGraphicsObject *>(object))
+            result.append(object);
+    }
+    return result;
+}
+
+void QDeclarativeItemPrivate::children_append(QQmlListProperty<QDeclarativeItem> *list,
+                                              QDeclarativeItem *item)
+{
+    if (item)
+        item->setParentItem(static_cast<QDeclarativeItem *>(list->object));
+}
+
+int QDeclarativeItemPrivate::children_count(QQmlListProperty<QDeclarativeItem> *list)
+{
+    return static_cast<QDeclarativeItem *>(list->object)->d->itemChildren().count();
+}
+
+QDeclarativeItem *QDeclarativeItemPrivate::children_at(QQmlListProperty<QDeclarativeItem> *list,
+                                                       int index)
+{
+    const QList<QDeclarativeItem *> items =
+        static_cast<QDeclarativeItem *>(list->object)->d->itemChildren();
+    return index >= 0 && index < items.count() ? items.at(index) : nullptr;
+}
+
+void QDeclarativeItemPrivate::resources_append(QQmlListProperty<QObject> *list, QObject *object)
+{
+    if (object)
+        object->setParent(list->object);
+}
+
+int QDeclarativeItemPrivate::resources_count(QQmlListProperty<QObject> *list)
+{
+    return static_cast<QDeclarativeItem *>(list->object)->d->resourceList().count();
+}
+
+QObject *QDeclarativeItemPrivate::resources_at(QQmlListProperty<QObject> *list, int index)
+{
+    const QObjectList objects = static_cast<QDeclarativeItem *>(list->object)->d->resourceList();
+    return index >= 0 && index < objects.count() ? objects.at(index) : nullptr;
+}
+
+void QDeclarativeItemPrivate::transform_append(QQmlListProperty<QGraphicsTransform> *list,
+                                               QGraphicsTransform *transform)
+{
+    auto *item = static_cast<QDeclarativeItem *>(list->object);
+    if (!transform || item->transformations().contains(transform))
+        return;
+    // A transform made in script goes with the item.
+    if (!transform->parent())
+        transform->setParent(item);
+    // QGraphicsItem applies its list last to first; `transform` lists them in the order they
+    // apply to the item (the first one first), so the list is kept reversed.
+    QList<QGraphicsTransform *> transforms = item->transformations();
+    transforms.prepend(transform);
+    item->setTransformations(transforms);
+}
+
+int QDeclarativeItemPrivate::transform_count(QQmlListProperty<QGraphicsTransform> *list)
+{
+    return static_cast<QDeclarativeItem *>(list->object)->transformations().count();
+}
+
+QGraphicsTransform *
+QDeclarativeItemPrivate::transform_at(QQmlListProperty<QGraphicsTransform> *list, int index)
+{
+    const QList<QGraphicsTransform *> transforms =
+        static_cast<QDeclarativeItem *>(list->object)->transformations();
+    return index >= 0 && index < transforms.count() ? transforms.at(transforms.count() - 1 - index)
+                                                    : nullptr;
+}
+
+void QDeclarativeItemPrivate::transform_clear(QQmlListProperty<QGraphicsTransform> *list)
+{
+    static_cast<QDeclarativeItem *>(list->object)->setTransformations({});
+}
+
+void QDeclarativeItemPrivate::trackChild(QGraphicsItem *child)
+{
+    auto *item = qobject_cast<QDeclarativeItem *>(child->toGraphicsObject());
+    if (!item || childConnections.contains(child))
+        return;
+    auto update = [this] { updateChildrenRect(); };
+    childConnections.insert(child,
+                            {QObject::connect(item, &QGraphicsObject::xChanged, q, update),
+                             QObject::connect(item, &QGraphicsObject::yChanged, q, update),
+                             QObject::connect(item, &QDeclarativeItem::widthChanged, q, update),
+                             QObject::connect(item, &QDeclarativeItem::heightChanged, q, update)});
+}
+
+void QDeclarativeItemPrivate::untrackChild(QGraphicsItem *child)
+{
+    const QVector<QMetaObject::Connection> connections = childConnections.take(child);
+    for (const QMetaObject::Connection &connection : connections)
+        QObject::disconnect(connection);
+}
+
+void QDeclarativeItemPrivate::updateChildrenRect(const QGraphicsItem *leaving, bool notify)
+{
+    if (!trackingChildrenRect || inDestructor)
+        return;
+    QRectF rect;
+    bool first = true;
+    const QList<QGraphicsItem *> children = q->childItems();
+    for (QGraphicsItem *child : children) {
+        if (child == leaving)
+            continue;
+        auto *item = qobject_cast<QDeclarativeItem *>(child->toGraphicsObject());
+        if (!item)
+            continue;
+        trackChild(child);
+        const QRectF geometry(item->x(), item->y(), item->width(), item->height());
+        // Not QRectF::united(): an empty child still stretches the rectangle to its place.
+        if (first) {
+            rect = geometry;
+            first = false;
+        } else {
+            const qreal left = qMin(rect.left(), geometry.left());
+            const qreal top = qMin(rect.top(), geometry.top());
+            const qreal right = qMax(rect.right(), geometry.right());
+            const qreal bottom = qMax(rect.bottom(), geometry.bottom());
+            rect = QRectF(left, top, right - left, bottom - top);
+        }
+    }
+    if (rect == childrenRect)
+        return;
+    childrenRect = rect;
+    if (notify)
+        Q_EMIT q->childrenRectChanged(rect);
+}
+
+void QDeclarativeItemPrivate::queueChildrenRectUpdate()
+{
+    if (childrenRectQueued)
+        return;
+    childrenRectQueued = true;
+    QMetaObject::invokeMethod(
+        q,
+        [this] {
+            childrenRectQueued = false;
+            updateChildrenRect();
+        },
+        Qt::QueuedConnection);
+}
+
+bool QDeclarativeItemPrivate::mappingTarget(const char *function, QObject *item,
+                                            QGraphicsItem **target) const
+{
+    *target = nullptr;
+    if (!item)
+        return true;
+    if (auto *object = qobject_cast<QGraphicsObject *>(item)) {
+        *target = object;
+        return true;
+    }
+    qmlWarning(q) << QDeclarativeItem::tr(
+                         "%1() given argument \"%2\" which is neither null nor an Item")
+                         .arg(QLatin1String(function),
+                              QLatin1String(item->metaObject()->className()));
+    return false;
+}
+
 int QDeclarativeItemPrivate::data_count(QQmlListProperty<QObject> *list)
 {
     return static_cast<QDeclarativeItem *>(list->object)->d->dataList().count();
@@ -95,6 +277,10 @@ QDeclarativeItem::QDeclarativeItem(QDeclarativeItem *parent)
 
 QDeclarativeItem::~QDeclarativeItem()
 {
+    d->inDestructor = true;
+    const QList<QGraphicsItem *> tracked = d->childConnections.keys();
+    for (QGraphicsItem *child : tracked)
+        d->untrackChild(child);
     // The anchors stop following anything before the rest of the item goes.
     delete d->anchors;
     d->anchors = nullptr;
@@ -237,6 +423,77 @@ QQmlListProperty<QObject> QDeclarativeItem::data()
     return QQmlListProperty<QObject>(this, nullptr, QDeclarativeItemPrivate::data_append,
                                      QDeclarativeItemPrivate::data_count,
                                      QDeclarativeItemPrivate::data_at, nullptr);
+}
+
+QQmlListProperty<QDeclarativeItem> QDeclarativeItem::childrenList()
+{
+    return QQmlListProperty<QDeclarativeItem>(
+        this, nullptr, QDeclarativeItemPrivate::children_append,
+        QDeclarativeItemPrivate::children_count, QDeclarativeItemPrivate::children_at, nullptr);
+}
+
+QQmlListProperty<QObject> QDeclarativeItem::resources()
+{
+    return QQmlListProperty<QObject>(this, nullptr, QDeclarativeItemPrivate::resources_append,
+                                     QDeclarativeItemPrivate::resources_count,
+                                     QDeclarativeItemPrivate::resources_at, nullptr);
+}
+
+QRectF QDeclarativeItem::childrenRect() const
+{
+    if (!d->trackingChildrenRect) {
+        // Quietly: the first reader is often a binding that is being evaluated.
+        d->trackingChildrenRect = true;
+        d->updateChildrenRect(nullptr, false);
+    }
+    return d->childrenRect;
+}
+
+QQmlListProperty<QGraphicsTransform> QDeclarativeItem::transform()
+{
+    return QQmlListProperty<QGraphicsTransform>(
+        this, nullptr, QDeclarativeItemPrivate::transform_append,
+        QDeclarativeItemPrivate::transform_count, QDeclarativeItemPrivate::transform_at,
+        QDeclarativeItemPrivate::transform_clear);
+}
+
+QVariant QDeclarativeItem::mapToItem(QObject *item, qreal x, qreal y) const
+{
+    QGraphicsItem *target = nullptr;
+    if (!d->mappingTarget("mapToItem", item, &target))
+        return QVariant();
+    const QPointF point =
+        target ? QGraphicsItem::mapToItem(target, QPointF(x, y)) : mapToScene(QPointF(x, y));
+    return QVariantMap {{QStringLiteral("x"), point.x()}, {QStringLiteral("y"), point.y()}};
+}
+
+QVariant QDeclarativeItem::mapFromItem(QObject *item, qreal x, qreal y) const
+{
+    QGraphicsItem *target = nullptr;
+    if (!d->mappingTarget("mapFromItem", item, &target))
+        return QVariant();
+    const QPointF point =
+        target ? QGraphicsItem::mapFromItem(target, QPointF(x, y)) : mapFromScene(QPointF(x, y));
+    return QVariantMap {{QStringLiteral("x"), point.x()}, {QStringLiteral("y"), point.y()}};
+}
+
+QDeclarativeItem *QDeclarativeItem::childAt(qreal x, qreal y) const
+{
+    // Topmost first; the point goes through each child's transform.
+    const QList<QGraphicsItem *> children = childItems();
+    for (int i = children.count() - 1; i >= 0; --i) {
+        auto *child = qobject_cast<QDeclarativeItem *>(children.at(i)->toGraphicsObject());
+        if (!child || !child->isVisible())
+            continue;
+        const QPointF point = child->mapFromParent(QPointF(x, y));
+        if (point.x() >= 0 && point.y() >= 0 && point.x() <= child->width()
+            && point.y() <= child->height()) {
+            // Handed to script: it must never become the script's to collect.
+            QQmlEngine::setObjectOwnership(child, QQmlEngine::CppOwnership);
+            return child;
+        }
+    }
+    return nullptr;
 }
 
 QDeclarativeAnchors *QDeclarativeItem::anchors() const
@@ -479,6 +736,23 @@ QVariant QDeclarativeItem::itemChange(GraphicsItemChange change, const QVariant 
         break;
     case ItemSceneHasChanged:
         QDeclarativeFocusChain::sceneChanged(this);
+        break;
+    case ItemChildAddedChange:
+        if (d->trackingChildrenRect && !d->inDestructor) {
+            auto *child = value.value<QGraphicsItem *>();
+            // A child still in its constructor is no object yet.
+            if (child && child->toGraphicsObject())
+                d->updateChildrenRect();
+            else
+                d->queueChildrenRectUpdate();
+        }
+        break;
+    case ItemChildRemovedChange:
+        if (d->trackingChildrenRect && !d->inDestructor) {
+            auto *child = value.value<QGraphicsItem *>();
+            d->untrackChild(child);
+            d->updateChildrenRect(child);
+        }
         break;
     default:
         break;

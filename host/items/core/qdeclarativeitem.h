@@ -4,7 +4,9 @@
 #include "declarativehost_global.h"
 #include "qdeclarativeanchorline.h"
 
+#include <QtCore/qrect.h>
 #include <QtCore/qscopedpointer.h>
+#include <QtCore/qvariant.h>
 #include <QtQml/qqmllist.h>
 #include <QtQml/qqmlparserstatus.h>
 #include <QtWidgets/qgraphicsitem.h>
@@ -14,12 +16,15 @@ class QDeclarativeItemPrivate;
 class QDeclarativeState;
 class QDeclarativeStateGroup;
 class QDeclarativeTransition;
+class QGraphicsTransform;
 
 // The base of every visual QML item: a graphics object with a size.
 //
 // QGraphicsObject keeps its own width/height private; they are declared again here so that QML
 // bindings see them change. Children declared in QML land in the default property `data`: graphics
-// objects become child items, every other object becomes a QObject child.
+// objects become child items (`children`), every other object becomes a QObject child
+// (`resources`). `x`, `y`, `z`, `opacity`, `visible`, `enabled`, `rotation` and `scale` are
+// QGraphicsObject's; a hidden or disabled item hides or disables its children with it.
 class DECLARATIVEHOST_EXPORT QDeclarativeItem : public QGraphicsObject, public QQmlParserStatus
 {
     Q_OBJECT
@@ -41,6 +46,12 @@ class DECLARATIVEHOST_EXPORT QDeclarativeItem : public QGraphicsObject, public Q
     Q_PROPERTY(QQmlListProperty<QDeclarativeState> states READ states DESIGNABLE false)
     Q_PROPERTY(
         QQmlListProperty<QDeclarativeTransition> transitions READ transitions DESIGNABLE false)
+    Q_PROPERTY(QQmlListProperty<QDeclarativeItem> children READ childrenList NOTIFY childrenChanged
+                   DESIGNABLE false)
+    Q_PROPERTY(QQmlListProperty<QObject> resources READ resources DESIGNABLE false)
+    Q_PROPERTY(
+        QRectF childrenRect READ childrenRect NOTIFY childrenRectChanged DESIGNABLE false FINAL)
+    Q_PROPERTY(QQmlListProperty<QGraphicsTransform> transform READ transform DESIGNABLE false FINAL)
     Q_PROPERTY(QDeclarativeAnchors *anchors READ anchors DESIGNABLE false CONSTANT FINAL)
     Q_PROPERTY(QDeclarativeAnchorLine left READ left CONSTANT FINAL)
     Q_PROPERTY(QDeclarativeAnchorLine right READ right CONSTANT FINAL)
@@ -96,6 +107,25 @@ public:
     void setTransformOrigin(TransformOrigin origin);
 
     QQmlListProperty<QObject> data();
+    // The child items that are items, in the order they were added.
+    QQmlListProperty<QDeclarativeItem> childrenList();
+    // The QObject children that are not items (timers, models, states...).
+    QQmlListProperty<QObject> resources();
+    // The rectangle the child items cover (their x, y, width and height; hidden ones too), in
+    // this item's coordinates.
+    QRectF childrenRect() const;
+    // Transforms applied to the item one after the other, the first listed first, after
+    // `scale` and `rotation` (as Qt Quick does).
+    QQmlListProperty<QGraphicsTransform> transform();
+
+    // Script helpers: a point in this item's coordinates mapped to those of `item` (the scene's
+    // for null), and back; `{x, y}` objects as Qt Quick 1 gives.
+    Q_INVOKABLE QVariant mapToItem(QObject *item, qreal x, qreal y) const;
+    Q_INVOKABLE QVariant mapFromItem(QObject *item, qreal x, qreal y) const;
+    using QGraphicsItem::mapFromItem;
+    using QGraphicsItem::mapToItem;
+    // The topmost visible child item at (x, y) in this item's coordinates, or null.
+    Q_INVOKABLE QDeclarativeItem *childAt(qreal x, qreal y) const;
 
     // The item's own states and transitions, made on first use.
     QString state() const;
@@ -145,6 +175,7 @@ Q_SIGNALS:
     void baselineOffsetChanged(qreal offset);
     void focusChanged(bool focus);
     void activeFocusChanged(bool activeFocus);
+    void childrenRectChanged(const QRectF &rect);
 
 protected:
     void classBegin() override;

@@ -4,6 +4,9 @@
 #include "qdeclarativefocuschain_p.h"
 #include "qdeclarativeitem.h"
 
+#include <QtCore/qhash.h>
+#include <QtCore/qvector.h>
+
 class QDeclarativeAnchors;
 class QDeclarativeStateGroup;
 
@@ -24,6 +27,27 @@ public:
     static int data_count(QQmlListProperty<QObject> *list);
     static QObject *data_at(QQmlListProperty<QObject> *list, int index);
     QObjectList dataList() const;
+    QList<QDeclarativeItem *> itemChildren() const;
+    QObjectList resourceList() const;
+    static void children_append(QQmlListProperty<QDeclarativeItem> *list, QDeclarativeItem *item);
+    static int children_count(QQmlListProperty<QDeclarativeItem> *list);
+    static QDeclarativeItem *children_at(QQmlListProperty<QDeclarativeItem> *list, int index);
+    static void resources_append(QQmlListProperty<QObject> *list, QObject *object);
+    static int resources_count(QQmlListProperty<QObject> *list);
+    static QObject *resources_at(QQmlListProperty<QObject> *list, int index);
+    static void transform_append(QQmlListProperty<QGraphicsTransform> *list,
+                                 QGraphicsTransform *transform);
+    static int transform_count(QQmlListProperty<QGraphicsTransform> *list);
+    static QGraphicsTransform *transform_at(QQmlListProperty<QGraphicsTransform> *list, int index);
+    static void transform_clear(QQmlListProperty<QGraphicsTransform> *list);
+
+    // childrenRect is followed only once someone asked for it.
+    void trackChild(QGraphicsItem *child);
+    void untrackChild(QGraphicsItem *child);
+    void updateChildrenRect(const QGraphicsItem *leaving = nullptr, bool notify = true);
+    void queueChildrenRectUpdate();
+    // Where a mapping helper's `item` argument leads; false (with a warning) for a non-item.
+    bool mappingTarget(const char *function, QObject *item, QGraphicsItem **target) const;
     void updateTransformOriginPoint();
     QDeclarativeStateGroup *states() const;
     static void states_append(QQmlListProperty<QDeclarativeState> *list, QDeclarativeState *state);
@@ -51,6 +75,12 @@ public:
     bool smooth = false;
     bool componentComplete = true;
     QDeclarativeItemFocusData focusData;
+    bool inDestructor = false;
+    bool trackingChildrenRect = false;
+    bool childrenRectQueued = false;
+    QRectF childrenRect;
+    // By handle: dropping a connection never touches its sender, which may be going.
+    QHash<QGraphicsItem *, QVector<QMetaObject::Connection>> childConnections;
 };
 
 #endif // QDECLARATIVEITEM_P_H

@@ -11,11 +11,13 @@
 #include "qdeclarativeqmltypes_p.h"
 #include "qdeclarativestatetypes_p.h"
 #include "qdeclarativetexttypes_p.h"
+#include "qdeclarativetranslate.h"
 #include "qdeclarativevaluetypeprovider_p.h"
 
 #include <QtQml/qqml.h>
 #include <QtQml/qqmlcomponent.h>
 #include <QtWidgets/qgraphicseffect.h>
+#include <QtWidgets/qgraphicstransform.h>
 #include <private/qgraphicsitem_p.h>
 #include <private/qqmlcomponentattached_p.h>
 #include <private/qqmltimer_p.h>
@@ -47,6 +49,10 @@ void registerVersion(int minor)
     qmlRegisterType<QQmlComponent>(uri, 1, minor, "Component");
     qmlRegisterType<QObject>(uri, 1, minor, "QtObject");
     qmlRegisterType<QQmlTimer>(uri, 1, minor, "Timer");
+    // An item's `transform` list: Qt's rotation and scale, our translation.
+    qmlRegisterType<QGraphicsRotation>(uri, 1, minor, "Rotation");
+    qmlRegisterType<QGraphicsScale>(uri, 1, minor, "Scale");
+    qmlRegisterType<QDeclarativeTranslate>(uri, 1, minor, "Translate");
 
     QDeclarativeGraphicsTypes::registerTypes(uri, minor);
     QDeclarativeTextTypes::registerTypes(uri, minor);
@@ -79,6 +85,7 @@ void QDeclarativeItemTypes::registerTypes()
     qmlRegisterAnonymousType<QDeclarativePen>(ModuleName, 1);
     qmlRegisterAnonymousType<QDeclarativeMouseEvent>(ModuleName, 1);
     qmlRegisterAnonymousType<QDeclarativeAnimationGroup>(ModuleName, 1);
+    qmlRegisterAnonymousType<QGraphicsTransform>(ModuleName, 1);
 
     // Two properties every item inherits from QGraphicsObject have types nobody registers; the
     // engine debugger reads every property of every object and would complain about each item.

@@ -1,6 +1,7 @@
 #include "qdeclarativecolorvaluetype_p.h"
 #include "qdeclarativefontvaluetype_p.h"
 #include "qdeclarativevaluetypeprovider_p.h"
+#include "qdeclarativevector3dvaluetype_p.h"
 
 #include <new>
 
@@ -33,6 +34,8 @@ const QMetaObject *QDeclarativeValueTypeProvider::getMetaObjectForMetaType(int t
         return &QDeclarativeColorValueType::staticMetaObject;
     case QMetaType::QFont:
         return &QDeclarativeFontValueType::staticMetaObject;
+    case QMetaType::QVector3D:
+        return &QDeclarativeVector3DValueType::staticMetaObject;
     default:
         return nullptr;
     }
@@ -47,9 +50,22 @@ bool QDeclarativeValueTypeProvider::init(int type, QVariant &value)
     case QMetaType::QFont:
         value = QVariant::fromValue(QFont());
         return true;
+    case QMetaType::QVector3D:
+        value = QVariant::fromValue(QVector3D());
+        return true;
     default:
         return false;
     }
+}
+
+bool QDeclarativeValueTypeProvider::create(int type, int argc, const void *argv[], QVariant *value)
+{
+    // Qt.vector3d(x, y, z) hands over the three components as one float array.
+    if (type != QMetaType::QVector3D || argc != 1)
+        return false;
+    const float *xyz = static_cast<const float *>(argv[0]);
+    *value = QVariant::fromValue(QVector3D(xyz[0], xyz[1], xyz[2]));
+    return true;
 }
 
 bool QDeclarativeValueTypeProvider::createFromString(int type, const QString &text, void *data,
@@ -88,6 +104,9 @@ bool QDeclarativeValueTypeProvider::equal(int type, const void *lhs, const QVari
         return rhs.userType() == type && *static_cast<const QColor *>(lhs) == rhs.value<QColor>();
     case QMetaType::QFont:
         return rhs.userType() == type && *static_cast<const QFont *>(lhs) == rhs.value<QFont>();
+    case QMetaType::QVector3D:
+        return rhs.userType() == type
+            && *static_cast<const QVector3D *>(lhs) == rhs.value<QVector3D>();
     default:
         return false;
     }
@@ -109,6 +128,8 @@ bool QDeclarativeValueTypeProvider::read(const QVariant &source, void *target, i
         return readAs<QColor>(source, target);
     case QMetaType::QFont:
         return readAs<QFont>(source, target);
+    case QMetaType::QVector3D:
+        return readAs<QVector3D>(source, target);
     default:
         return false;
     }
@@ -121,6 +142,8 @@ bool QDeclarativeValueTypeProvider::write(int type, const void *source, QVariant
         return writeAs<QColor>(source, target);
     case QMetaType::QFont:
         return writeAs<QFont>(source, target);
+    case QMetaType::QVector3D:
+        return writeAs<QVector3D>(source, target);
     default:
         return false;
     }

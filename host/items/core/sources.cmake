@@ -15,5 +15,9 @@ target_sources(declarativehost PRIVATE
     items/core/qdeclarativeitemkeyfilter_p.h
     items/core/qdeclarativeitemtypes.cpp
     items/core/qdeclarativeitemtypes.h
+    items/core/qdeclarativetranslate.cpp
+    items/core/qdeclarativetranslate.h
     items/core/qdeclarativevaluetypeprovider.cpp
-    items/core/qdeclarativevaluetypeprovider_p.h)
+    items/core/qdeclarativevaluetypeprovider_p.h
+    items/core/qdeclarativevector3dvaluetype.cpp
+    items/core/qdeclarativevector3dvaluetype_p.h)
