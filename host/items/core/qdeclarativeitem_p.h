@@ -15,8 +15,6 @@ class QDeclarativeItemPrivate
 public:
     explicit QDeclarativeItemPrivate(QDeclarativeItem *item) : q(item) { }
     static QDeclarativeItemPrivate *get(QDeclarativeItem *item) { return item->d.data(); }
-
-    static QDeclarativeItemPrivate *get(QDeclarativeItem *item) { return item->d.data(); }
     // The child items in the order they were added (declaration order), whatever their z.
     static QList<QGraphicsItem *> childItemsInOrder(const QGraphicsItem *item);
 
