@@ -3,3 +3,5 @@ observer_add_test(tst_declarativeanchors SOURCES tst_declarativeanchors.cpp qmls
 observer_add_test(tst_declarativepositioners SOURCES tst_declarativepositioners.cpp qmlsnippet.h)
 observer_add_test(tst_declarativeitemproperties SOURCES tst_declarativeitemproperties.cpp
                   qmlsnippet.h)
+# The observer on laid-out items.
+observer_add_test(tst_observerlayout SOURCES tst_observerlayout.cpp LIBS observercore)
