@@ -769,8 +769,8 @@ void tst_MoreAnimations::badInputWarnsAtItsPlace_data()
         << QStringLiteral("moreanimations.qml:4:1: QML PropertyAction: Cannot set non-existent "
                           "property \"nothing\"");
     QTest::newRow("action on a read-only property")
-        << QByteArray("PropertyAction { target: root; property: 'children'; value: 1 }")
-        << QStringLiteral("QML PropertyAction: Cannot set read-only property \"children\"");
+        << QByteArray("PropertyAction { target: root; property: 'childrenRect'; value: 1 }")
+        << QStringLiteral("QML PropertyAction: Cannot set read-only property \"childrenRect\"");
     QTest::newRow("action without target or property")
         << QByteArray("PropertyAction { value: 1 }")
         << QStringLiteral("QML PropertyAction: No target or property to set");
