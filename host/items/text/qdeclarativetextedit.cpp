@@ -70,7 +70,6 @@ QDeclarativeTextEdit::QDeclarativeTextEdit(QDeclarativeItem *parent)
         connect(clipboard, &QClipboard::dataChanged, this,
                 &QDeclarativeTextEdit::_q_clipboardChanged);
     }
-    m_canPaste = canPaste();
     updateSize();
 }
 
@@ -641,10 +640,8 @@ void QDeclarativeTextEdit::_q_activeFocusChanged(bool activeFocus)
 
 void QDeclarativeTextEdit::_q_clipboardChanged()
 {
-    const bool paste = canPaste();
-    if (paste == m_canPaste)
-        return;
-    m_canPaste = paste;
+    // Read only when asked: asking the window system's clipboard may take a round trip, too
+    // much for every field of a scene on every change.
     Q_EMIT canPasteChanged();
 }
 

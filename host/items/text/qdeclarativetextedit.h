@@ -220,7 +220,6 @@ private:
     bool m_focusOnPress = true;
     bool m_persistentSelection = true;
     bool m_selectByMouse = false;
-    bool m_canPaste = false;
     bool m_settingText = false;
 };
 

@@ -59,7 +59,6 @@ QDeclarativeTextInput::QDeclarativeTextInput(QDeclarativeItem *parent)
         connect(clipboard, &QClipboard::dataChanged, this,
                 &QDeclarativeTextInput::_q_clipboardChanged);
     }
-    m_canPaste = canPaste();
     updateLayout();
 }
 
@@ -644,10 +643,8 @@ void QDeclarativeTextInput::_q_validatorChanged()
 
 void QDeclarativeTextInput::_q_clipboardChanged()
 {
-    const bool paste = canPaste();
-    if (paste == m_canPaste)
-        return;
-    m_canPaste = paste;
+    // Read only when asked: asking the window system's clipboard may take a round trip, too
+    // much for every field of a scene on every change.
     Q_EMIT canPasteChanged();
 }
 

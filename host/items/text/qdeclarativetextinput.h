@@ -222,7 +222,6 @@ private:
     bool m_selectByMouse = false;
     bool m_passwordEchoEditing = false;
     bool m_acceptableInput = true;
-    bool m_canPaste = false;
 };
 
 #endif // QDECLARATIVETEXTINPUT_H
