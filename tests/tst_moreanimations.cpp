@@ -38,6 +38,8 @@ private Q_SLOTS:
     void comesToRest();
     void followsMovingTo_data();
     void followsMovingTo();
+    void restartWhereStoppedKeepsSpeed_data();
+    void restartWhereStoppedKeepsSpeed();
     void springWrapsAroundModulus();
     void actionsInOrder();
     void completeStillRunsActions();
@@ -439,6 +441,48 @@ void tst_MoreAnimations::followsMovingTo()
     runToEnd(motion, 600);
     QCOMPARE(box->property("x").toReal(), 500.0);
     QVERIFY2(s_warnings.isEmpty(), qPrintable(s_warnings.join(QLatin1Char('\n'))));
+}
+
+void tst_MoreAnimations::restartWhereStoppedKeepsSpeed_data()
+{
+    QTest::addColumn<QByteArray>("animation");
+    QTest::addColumn<int>("ticks");
+
+    // Stopped while speeding up.
+    QTest::newRow("smoothed") << QByteArray("SmoothedAnimation { velocity: 400") << 10;
+    QTest::newRow("spring") << QByteArray("SpringAnimation { spring: 3; damping: 0.5") << 2;
+}
+
+// Stopped on the way and started again from where it stood (as a Behavior does on each new
+// value), it goes on at its speed instead of from rest; moved elsewhere meanwhile, it starts
+// from rest.
+void tst_MoreAnimations::restartWhereStoppedKeepsSpeed()
+{
+    QFETCH(QByteArray, animation);
+    QFETCH(int, ticks);
+    QVERIFY(create("Rectangle { id: box; objectName: 'box' }\n" + animation
+                   + "; objectName: 'motion'; target: box; property: 'x'; to: 400 }"));
+    QObject *box = object(QStringLiteral("box"));
+    QDeclarativeAbstractAnimation *motion = this->animation(QStringLiteral("motion"));
+    start(motion);
+    m_clock->tick(ticks);
+    const qreal before = box->property("x").toReal();
+    m_clock->tick();
+    const qreal step = box->property("x").toReal() - before;
+    QVERIFY(step > 0);
+    motion->stop();
+    start(motion);
+    const qreal restarted = box->property("x").toReal();
+    m_clock->tick();
+    QVERIFY2(box->property("x").toReal() - restarted > step / 2,
+             qPrintable(QString::number(box->property("x").toReal() - restarted)));
+
+    motion->stop();
+    box->setProperty("x", 0);
+    start(motion);
+    m_clock->tick();
+    QVERIFY2(box->property("x").toReal() < step / 2,
+             qPrintable(QString::number(box->property("x").toReal())));
 }
 
 // With a modulus the spring goes the short way round and its values stay inside it.

@@ -23,9 +23,16 @@ void QDeclarativeSteppedAnimator::retarget()
 void QDeclarativeSteppedAnimator::updateState(QAbstractAnimation::State newState,
                                               QAbstractAnimation::State oldState)
 {
+    if (newState == Stopped) {
+        m_interruptedProperty = m_atRest ? QQmlProperty() : m_property;
+        m_interruptedPosition = m_motion.position;
+        m_interruptedVelocity = m_motion.velocity;
+        return;
+    }
     if (newState != Running || oldState != Stopped)
         return;
     m_steppedTime = 0;
+    m_atRest = false;
     m_property = QQmlProperty();
     if (!m_owner)
         return;
@@ -39,6 +46,10 @@ void QDeclarativeSteppedAnimator::updateState(QAbstractAnimation::State newState
         m_motion.goal = m_owner->transitionGoal();
     else
         m_motion.goal = m_owner->hasTo() ? m_owner->to() : m_motion.position;
+    if (m_interruptedProperty.isValid() && m_interruptedProperty == m_property
+        && qFuzzyCompare(m_motion.position, m_interruptedPosition))
+        m_motion.velocity = m_interruptedVelocity;
+    m_interruptedProperty = QQmlProperty();
     m_owner->aim(m_motion);
     if (m_owner->hasFrom())
         write();
@@ -75,6 +86,8 @@ void QDeclarativeSteppedAnimator::updateCurrentTime(int currentTime)
         atRest = m_owner->step(m_motion);
     }
     write();
-    if (atRest)
+    if (atRest) {
+        m_atRest = true;
         stop();
+    }
 }

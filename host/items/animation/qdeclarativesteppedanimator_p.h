@@ -37,6 +37,12 @@ private:
     // In a transition: written past Behaviors, bindings left to the state machinery.
     bool m_directWrites = false;
     int m_steppedTime = 0;
+    // A run stopped before rest (a Behavior or a transition starting over on a new value): the
+    // next run of the same property from the same place goes on at its speed.
+    QQmlProperty m_interruptedProperty;
+    qreal m_interruptedPosition = 0;
+    qreal m_interruptedVelocity = 0;
+    bool m_atRest = true;
 };
 
 #endif // QDECLARATIVESTEPPEDANIMATOR_P_H
