@@ -41,6 +41,7 @@ private Q_SLOTS:
     void properties();
     void propertiesAsJson();
     void qmlIdOfSeveralObjects();
+    void reloadOfAFileThatNoLongerCompiles();
     void scriptFromAPipeRunsAsLinesArrive();
     void screenshotWhenTheClientLeaves();
 
@@ -105,7 +106,7 @@ void tst_ObserverCtl::init()
         startHost({}, {}, {}, QStringLiteral("twins.qml"));
     else if (name != "serviceNotOffered" && name != "screenshotWhenTheClientLeaves"
              && name != "noObserverAnswers" && name != "connectionErrorsInWords"
-             && name != "helpListsTheMessageKinds")
+             && name != "helpListsTheMessageKinds" && name != "reloadOfAFileThatNoLongerCompiles")
         startHost();
 }
 
@@ -705,6 +706,37 @@ void tst_ObserverCtl::qmlIdOfSeveralObjects()
              qPrintable(r.err));
     r = ctl({QStringLiteral("select"), QStringLiteral("@left"), faces.first()});
     QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+}
+
+void tst_ObserverCtl::reloadOfAFileThatNoLongerCompiles()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("edited.qml"));
+    auto write = [&](const QByteArray &text) {
+        QFile f(file);
+        return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(text) == text.size();
+    };
+    QVERIFY(write("import QtQuick 1.1\nRectangle { width: 50; height: 50 }\n"));
+    m_port = freeLoopbackPort();
+    m_host = new QProcess(this);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    m_host->setProcessEnvironment(env);
+    m_host->start(m_qmlhost, {QStringLiteral("-qmljsdebugger=port:%1").arg(m_port), file});
+    QVERIFY(m_host->waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(!listeningAddresses(m_port).isEmpty(), 15000);
+    const Run loaded = ctl({QStringLiteral("tree")});
+    QVERIFY2(loaded.out.value(0).endsWith(QLatin1String(" Rectangle")), qPrintable(loaded.err));
+
+    // The observer answers the reload; the scene never gets back, and the client says so
+    // instead of calling it done.
+    QVERIFY(write("import QtQuick 1.1\nRectangle { width: }\n"));
+    const Run r = ctl({QStringLiteral("--timeout"), QStringLiteral("1"), QStringLiteral("reload")});
+    QCOMPARE(r.exitCode, 2);
+    QVERIFY2(r.err.contains(QLatin1String("the scene was not loaded again within 1 s")),
+             qPrintable(r.err));
+    QCOMPARE(received(r.out).value(0), QStringLiteral("ContextPathUpdated []"));
+    QVERIFY(!received(r.out).contains(QStringLiteral("Reloaded")));
 }
 
 void tst_ObserverCtl::scriptFromAPipeRunsAsLinesArrive()
