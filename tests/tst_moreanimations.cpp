@@ -50,6 +50,9 @@ private Q_SLOTS:
     void inTransition_data();
     void inTransition();
     void transitionUnderSlowDownAndPause();
+    void scriptNameRunsStateChangeScriptInPlace();
+    void behaviorUnderSlowDown_data();
+    void behaviorUnderSlowDown();
     void badInputWarnsAtItsPlace_data();
     void badInputWarnsAtItsPlace();
     void connections();
@@ -801,6 +804,82 @@ void tst_MoreAnimations::transitionUnderSlowDownAndPause()
     }
     QCOMPARE(m_root->property("log").toString(), QStringLiteral("done"));
     QCOMPARE(box->property("x").toReal(), 100.0);
+}
+
+// A ScriptAction naming a StateChangeScript runs that script at its place in the transition,
+// once, and the state change itself no longer does.
+void tst_MoreAnimations::scriptNameRunsStateChangeScriptInPlace()
+{
+    QVERIFY(
+        create("property string log\n"
+               "Rectangle { id: box; objectName: 'box' }\n"
+               "states: State { name: 'moved'\n"
+               "    StateChangeScript { name: 'report'; script: root.log += 'at ' + box.x + ';' }\n"
+               "    StateChangeScript { script: root.log += 'unnamed;' }\n"
+               "    PropertyChanges { target: box; x: 64 } }\n"
+               "transitions: Transition { SequentialAnimation {\n"
+               "    NumberAnimation { property: 'x'; duration: 32 }\n"
+               "    ScriptAction { scriptName: 'report' } } }"));
+    m_root->setProperty("state", QStringLiteral("moved"));
+    QCOMPARE(m_root->property("log").toString(), QStringLiteral("unnamed;"));
+    QTRY_VERIFY(QUnifiedTimer::instance()->runningAnimationCount() > 0);
+    m_clock->tick();
+    QCOMPARE(m_root->property("log").toString(), QStringLiteral("unnamed;"));
+    m_clock->tick(3);
+    QCOMPARE(m_root->property("log").toString(), QStringLiteral("unnamed;at 64;"));
+    QVERIFY2(s_warnings.isEmpty(), qPrintable(s_warnings.join(QLatin1Char('\n'))));
+}
+
+void tst_MoreAnimations::behaviorUnderSlowDown_data()
+{
+    QTest::addColumn<QByteArray>("behavior");
+    QTest::addColumn<QByteArray>("property");
+    QTest::addColumn<qreal>("end");
+
+    QTest::newRow("spring") << QByteArray(
+        "Behavior on x { SpringAnimation { spring: 3; damping: 0.3 } }")
+                            << QByteArray("x") << 100.0;
+    QTest::newRow("smoothed") << QByteArray("Behavior on x { SmoothedAnimation { velocity: 400 } }")
+                              << QByteArray("x") << 100.0;
+    QTest::newRow("eased number") << QByteArray(
+        "Behavior on x { NumberAnimation { duration: 160; easing.type: Easing.OutBack } }")
+                                  << QByteArray("x") << 100.0;
+    QTest::newRow("rotation the short way")
+        << QByteArray("Behavior on rotation { RotationAnimation { duration: 160;"
+                      " direction: RotationAnimation.Shortest } }")
+        << QByteArray("rotation") << 100.0;
+}
+
+// A Behavior's animation of each kind takes the new value, and the observer's slow-down
+// stretches it as it does any animation.
+void tst_MoreAnimations::behaviorUnderSlowDown()
+{
+    QFETCH(QByteArray, behavior);
+    QFETCH(QByteArray, property);
+    QFETCH(qreal, end);
+    const QByteArray scene = "Rectangle { id: box; objectName: 'box'; " + behavior + " }";
+    QVERIFY(create(scene));
+    QList<qreal> reference;
+    object(QStringLiteral("box"))->setProperty(property, end);
+    QTRY_VERIFY(QUnifiedTimer::instance()->runningAnimationCount() > 0);
+    // Long enough for the spring to come to rest.
+    for (int i = 0; i < 150; ++i) {
+        m_clock->tick(2);
+        reference.append(object(QStringLiteral("box"))->property(property).toReal());
+    }
+    QVERIFY(reference.first() > 0 && reference.first() < end);
+    QCOMPARE(reference.last(), end);
+
+    QVERIFY(create(scene));
+    QObject *box = object(QStringLiteral("box"));
+    QDeclarativeDebugHelper::setAnimationSlowDownFactor(2);
+    box->setProperty(property, end);
+    QTRY_VERIFY(QUnifiedTimer::instance()->runningAnimationCount() > 0);
+    for (int i = 0; i < 5; ++i) {
+        m_clock->tick(4);
+        QCOMPARE(box->property(property).toReal(), reference.at(i));
+    }
+    QVERIFY2(s_warnings.isEmpty(), qPrintable(s_warnings.join(QLatin1Char('\n'))));
 }
 
 void tst_MoreAnimations::badInputWarnsAtItsPlace_data()

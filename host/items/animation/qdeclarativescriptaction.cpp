@@ -1,5 +1,7 @@
 #include "qdeclarativescriptaction.h"
 #include "qdeclarativeactionanimator_p.h"
+#include "qdeclarativestateaction_p.h"
+#include "qdeclarativestatechangescript.h"
 
 #include <QtQml/qqmlexpression.h>
 #include <QtQml/qqmlinfo.h>
@@ -32,16 +34,33 @@ void QDeclarativeScriptAction::setScriptName(const QString &name)
     m_scriptName = name;
 }
 
-void QDeclarativeScriptAction::setRunScript(const QQmlScriptString &script)
+void QDeclarativeScriptAction::transition(QDeclarativeStateActions &actions,
+                                          QList<QQmlProperty> &modified,
+                                          TransitionDirection direction)
 {
-    m_runScript = script;
-    m_hasRunScript = true;
+    Q_UNUSED(modified)
+    Q_UNUSED(direction)
+    m_hasTransitionScript = false;
+    m_transitionScript = QQmlScriptString();
+    if (m_scriptName.isEmpty())
+        return;
+    const QString typeName = QDeclarativeStateChangeScript::eventTypeName();
+    for (QDeclarativeStateAction &action : actions) {
+        if (!action.event || action.event->typeName() != typeName)
+            continue;
+        auto *script = dynamic_cast<QDeclarativeStateChangeScript *>(action.event);
+        if (!script || script->name() != m_scriptName)
+            continue;
+        m_transitionScript = script->script();
+        m_hasTransitionScript = true;
+        action.actionDone = true;
+        return;
+    }
 }
 
 void QDeclarativeScriptAction::doAction()
 {
-    const QQmlScriptString script = m_hasRunScript ? m_runScript : m_script;
-    m_hasRunScript = false;
+    const QQmlScriptString script = m_hasTransitionScript ? m_transitionScript : m_script;
     if (script.isEmpty())
         return;
     QQmlExpression expression(script);

@@ -21,17 +21,19 @@ public:
     QString scriptName() const;
     void setScriptName(const QString &name);
 
-protected:
-    // The script the next run executes; a transition sets it from `scriptName`.
-    void setRunScript(const QQmlScriptString &script);
+    // With `scriptName`, takes that StateChangeScript of the state being entered: it runs
+    // here, in its place in the transition, instead of as the state changes.
+    void transition(QDeclarativeStateActions &actions, QList<QQmlProperty> &modified,
+                    TransitionDirection direction) override;
 
 private:
     void doAction();
 
     Q_DISABLE_COPY(QDeclarativeScriptAction)
     QQmlScriptString m_script;
-    QQmlScriptString m_runScript;
-    bool m_hasRunScript = false;
+    // What the last transition handed over, run instead of `script`.
+    QQmlScriptString m_transitionScript;
+    bool m_hasTransitionScript = false;
     QString m_scriptName;
 };
 
