@@ -1,7 +1,8 @@
 import QtQuick 1.1
 
 // The demo scene: nested components, stacked items, colours worth picking and animations that
-// show what speed and pause do.
+// show what speed and pause do, laid out the way real scenes are: anchors, a column of buttons,
+// a row with a text field, and a button component with states and a transition.
 Rectangle {
     id: root
     width: 480
@@ -10,100 +11,150 @@ Rectangle {
 
     Text {
         id: title
-        x: 20
-        y: 14
+        anchors { left: parent.left; top: parent.top; leftMargin: 20; topMargin: 14 }
         text: "Tarnwick demo"
         color: "#333333"
         font.pixelSize: 20
     }
 
-    // Three cards stacked on top of each other.
+    // A colour that cycles, in the top right corner.
     Rectangle {
-        id: cardBack
-        x: 30; y: 60; width: 150; height: 100
-        radius: 8
+        id: pulse
+        anchors { right: parent.right; top: parent.top; rightMargin: 20; topMargin: 14 }
+        width: 60
+        height: 28
+        radius: 4
         color: "#e4572e"
-    }
-    Rectangle {
-        id: cardMiddle
-        x: 55; y: 85; width: 150; height: 100
-        radius: 8
-        color: "#f3a712"
-    }
-    Rectangle {
-        id: cardFront
-        x: 80; y: 110; width: 150; height: 100
-        radius: 8
-        color: "#29335c"
-        border.width: 2
-        border.color: "#ffffff"
-
-        Text {
-            id: cardLabel
-            x: 12; y: 10
-            text: "front card"
-            color: "#ffffff"
-            font.pixelSize: 14
+        SequentialAnimation on color {
+            loops: Animation.Infinite
+            ColorAnimation { to: "#2e933c"; duration: 1500 }
+            ColorAnimation { to: "#e4572e"; duration: 1500 }
         }
     }
 
-    // A panel of buttons: components inside a container.
+    // Three cards stacked on top of each other, each offset from the one behind it.
+    Item {
+        id: cards
+        anchors { left: parent.left; top: title.bottom; leftMargin: 30; topMargin: 20 }
+        width: 200
+        height: 150
+
+        Rectangle {
+            id: cardBack
+            width: 150; height: 100
+            radius: 8
+            color: "#e4572e"
+        }
+        Rectangle {
+            id: cardMiddle
+            anchors { left: cardBack.left; top: cardBack.top; leftMargin: 25; topMargin: 25 }
+            width: 150; height: 100
+            radius: 8
+            color: "#f3a712"
+        }
+        Rectangle {
+            id: cardFront
+            anchors { left: cardMiddle.left; top: cardMiddle.top; leftMargin: 25; topMargin: 25 }
+            width: 150; height: 100
+            radius: 8
+            color: "#29335c"
+            border.width: 2
+            border.color: "#ffffff"
+
+            Text {
+                id: cardLabel
+                anchors { left: parent.left; top: parent.top; margins: 12 }
+                text: "front card"
+                color: "#ffffff"
+                font.pixelSize: 14
+            }
+        }
+    }
+
+    // A panel of buttons: components inside a container, stacked by a column.
     Rectangle {
         id: panel
-        x: 280; y: 60; width: 170; height: 150
+        anchors { right: parent.right; top: parent.top; rightMargin: 30; topMargin: 60 }
+        width: 170
+        height: 150
         radius: 10
         color: "#ffffff"
         border.width: 1
         border.color: "#c9c3b5"
 
-        Button {
-            id: okButton
-            x: 25; y: 20
-            label: "OK"
-            tint: "#2e933c"
-            onClicked: status.text = "OK clicked"
-        }
-        Button {
-            id: cancelButton
-            x: 25; y: 80
-            label: "Cancel"
-            tint: "#a23b72"
-            onClicked: status.text = "Cancel clicked"
+        Column {
+            id: buttons
+            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 20 }
+            spacing: 24
+
+            Button {
+                id: okButton
+                label: "OK"
+                tint: "#2e933c"
+                onClicked: status.text = "OK clicked" + (nameField.text ? ", " + nameField.text : "")
+            }
+            Button {
+                id: cancelButton
+                label: "Cancel"
+                tint: "#a23b72"
+                onClicked: status.text = "Cancel clicked"
+            }
         }
     }
 
-    // A ball that bounces along the bottom, and a square that cycles its colour.
-    Rectangle {
-        id: ball
-        x: 20; y: 250; width: 40; height: 40
-        radius: 20
-        color: "#3d7edb"
-    }
-    SequentialAnimation {
-        running: true
-        loops: -1
-        NumberAnimation { target: ball; property: "x"; from: 20; to: 420; duration: 2000 }
-        NumberAnimation { target: ball; property: "x"; from: 420; to: 20; duration: 2000 }
-    }
+    // A field to type into, with its label.
+    Row {
+        id: nameRow
+        anchors { left: panel.left; top: panel.bottom; topMargin: 10 }
+        spacing: 8
 
-    Rectangle {
-        id: pulse
-        x: 400; y: 14; width: 60; height: 28
-        radius: 4
-        color: "#e4572e"
-    }
-    SequentialAnimation {
-        running: true
-        loops: -1
-        ColorAnimation { target: pulse; property: "color"; from: "#e4572e"; to: "#2e933c"; duration: 1500 }
-        ColorAnimation { target: pulse; property: "color"; from: "#2e933c"; to: "#e4572e"; duration: 1500 }
+        Text {
+            id: nameLabel
+            anchors.verticalCenter: parent.verticalCenter
+            text: "Name:"
+            color: "#555555"
+            font.pixelSize: 13
+        }
+        Rectangle {
+            id: nameBox
+            width: 120
+            height: 22
+            radius: 3
+            color: "#ffffff"
+            border.width: 1
+            border.color: nameField.activeFocus ? "#3d7edb" : "#c9c3b5"
+
+            TextInput {
+                id: nameField
+                anchors { fill: parent; leftMargin: 4; rightMargin: 4; topMargin: 3 }
+                font.pixelSize: 13
+                maximumLength: 16
+                onAccepted: okButton.clicked()
+            }
+        }
     }
 
     Text {
         id: status
-        x: 280; y: 225
+        anchors { left: panel.left; top: nameRow.bottom; topMargin: 8 }
         text: "click a button"
         color: "#555555"
         font.pixelSize: 13
+    }
+
+    // A ball that bounces along the bottom.
+    Rectangle {
+        id: ball
+        anchors { bottom: parent.bottom; bottomMargin: 30 }
+        x: 20
+        width: 40
+        height: 40
+        radius: 20
+        color: "#3d7edb"
+        SequentialAnimation on x {
+            loops: Animation.Infinite
+            NumberAnimation { from: 20; to: 420; duration: 2000 }
+            NumberAnimation { from: 420; to: 20; duration: 2000 }
+        }
     }
 }
