@@ -306,17 +306,31 @@ void tst_Painting::asynchronousImage()
 
 void tst_Painting::requestedSourceSize()
 {
-    QVERIFY(
-        m_scene.load("Item { Image { objectName: 'both'; source: 'quarters.png';"
-                     " sourceSize.width: 10; sourceSize.height: 10 }"
-                     " Image { objectName: 'width'; source: 'quarters.png'; sourceSize.width: 8 }"
-                     " Image { objectName: 'larger'; source: 'quarters.png';"
-                     " sourceSize.width: 200 } }"));
-    QCOMPARE(m_scene.find<QDeclarativeImage>("both")->sourceSize(), QSize(10, 5));
-    QCOMPARE(m_scene.find<QDeclarativeImage>("width")->sourceSize(), QSize(8, 4));
+    QDeclarativeItem *root = m_scene.load(
+        "Item { Image { objectName: 'both'; source: 'quarters.png';"
+        " sourceSize.width: 10; sourceSize.height: 10 }"
+        " Image { objectName: 'width'; source: 'quarters.png'; sourceSize.width: widthAsked }"
+        " Image { objectName: 'larger'; source: 'quarters.png'; sourceSize.width: 200 }"
+        " Image { objectName: 'natural'; source: 'quarters.png' }"
+        " property int widthAsked: 8 }");
+    QVERIFY(root);
+    auto pixmapSize = [this](const char *name) {
+        return m_scene.find<QDeclarativeImage>(name)->pixmap().size();
+    };
+    // The picture fits the size asked for, its aspect kept; the size reads back as asked.
+    QCOMPARE(pixmapSize("both"), QSize(10, 5));
+    QCOMPARE(m_scene.find<QDeclarativeImage>("both")->sourceSize(), QSize(10, 10));
+    QCOMPARE(pixmapSize("width"), QSize(8, 4));
+    QCOMPARE(m_scene.find<QDeclarativeImage>("width")->sourceSize(), QSize(8, 0));
     QCOMPARE(m_scene.find<QDeclarativeImage>("width")->width(), qreal(8));
     // Never decoded larger than the picture is.
-    QCOMPARE(m_scene.find<QDeclarativeImage>("larger")->sourceSize(), QSize(20, 10));
+    QCOMPARE(pixmapSize("larger"), QSize(20, 10));
+    QCOMPARE(m_scene.find<QDeclarativeImage>("natural")->sourceSize(), QSize(20, 10));
+
+    // A binding on one side decodes again; the other side, never set, does not hold it back.
+    root->setProperty("widthAsked", 16);
+    QCOMPARE(pixmapSize("width"), QSize(16, 8));
+    QCOMPARE(m_scene.find<QDeclarativeImage>("width")->sourceSize(), QSize(16, 0));
 }
 
 void tst_Painting::borderImages_data()

@@ -115,7 +115,7 @@ Rectangle {
         }
         Text {
             anchors.left: late.right; anchors.leftMargin: 8; anchors.verticalCenter: late.verticalCenter
-            text: "asynchronous, decoded at " + late.sourceSize.width + "x" + late.sourceSize.height
+            text: "asynchronous, decoded " + late.sourceSize.width + " pixels wide"
                   + (late.status == Image.Ready ? ": ready" : ": loading")
             color: palette.windowText
             font.pixelSize: 11

@@ -152,7 +152,12 @@ void QDeclarativeImageBase::setCache(bool cache)
 
 QSize QDeclarativeImageBase::sourceSize() const
 {
-    return m_pixmap.isNull() ? m_requestedSize.expandedTo(QSize(0, 0)) : m_pixmap.size();
+    // A size asked for reads back as asked: QML writes `sourceSize.width` by reading the whole
+    // size, changing one side and writing it back, and the loaded height must not become a
+    // limit nobody set.
+    if (m_requestedSize.width() > 0 || m_requestedSize.height() > 0)
+        return m_requestedSize.expandedTo(QSize(0, 0));
+    return m_pixmap.size();
 }
 
 void QDeclarativeImageBase::setSourceSize(const QSize &size)

@@ -11,7 +11,8 @@ class QImage;
 // What Image, BorderImage and AnimatedImage share: a picture from a local file or a resource
 // (qrc:), loaded at once or, with `asynchronous`, on a worker thread, and kept in a process-wide
 // cache unless `cache` is false. `sourceSize` asks for the picture to be decoded at a smaller
-// size (its aspect ratio kept); read, it is the size of what was loaded. Other URL schemes are
+// size (its aspect ratio kept, never larger than it is); unset, it reads as the size of what was
+// loaded. Other URL schemes are
 // not fetched: the status becomes Error, with a warning that says so.
 class DECLARATIVEHOST_EXPORT QDeclarativeImageBase : public QDeclarativeItem
 {
