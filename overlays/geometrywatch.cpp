@@ -10,14 +10,14 @@ namespace {
 // Objects kept connected without being followed, at most.
 constexpr int maxLingering = 2048;
 
-const std::array<int, 5> &signalIndexes()
+const std::array<int, 6> &signalIndexes()
 {
-    static const std::array<int, 5> indexes = [] {
+    static const std::array<int, 6> indexes = [] {
         const QMetaObject &meta = QGraphicsObject::staticMetaObject;
-        return std::array<int, 5> {
-            meta.indexOfSignal("xChanged()"), meta.indexOfSignal("yChanged()"),
-            meta.indexOfSignal("widthChanged()"), meta.indexOfSignal("heightChanged()"),
-            meta.indexOfSignal("rotationChanged()")};
+        return std::array<int, 6> {
+            meta.indexOfSignal("xChanged()"),        meta.indexOfSignal("yChanged()"),
+            meta.indexOfSignal("widthChanged()"),    meta.indexOfSignal("heightChanged()"),
+            meta.indexOfSignal("rotationChanged()"), meta.indexOfSignal("scaleChanged()")};
     }();
     return indexes;
 }

@@ -10,8 +10,8 @@ QT_BEGIN_NAMESPACE
 class QGraphicsObject;
 QT_END_NAMESPACE
 
-// Follows the geometry of graphics objects for one receiver: their position, size and rotation
-// signals reach one slot of it, connected by method index (connecting by name normalises the
+// Follows the geometry of graphics objects for one receiver: their position, size, rotation and
+// scale signals reach one slot of it, connected by method index (connecting by name normalises the
 // signatures on every call).
 //
 // An object that stops being followed keeps its connections until it next changes: the slot

@@ -99,6 +99,9 @@ void tst_ObserverLayout::framesFollowLayout()
     // Hidden, the first item leaves its place to the second.
     scene.item("first")->setVisible(false);
     QCOMPARE(scene.frameRect("second"), QRectF(10, 150, 40, 40));
+    // Scaled back to its own size.
+    scene.item("scaled")->setScale(1);
+    QCOMPARE(scene.frameRect("scaled"), QRectF(200, 150, 20, 20));
 }
 
 OBSERVER_TEST_MAIN(tst_ObserverLayout)
