@@ -295,9 +295,9 @@ void tst_BoundingRectHighlighter::geometryRestartsTheFade_data()
                             << QRectF(40, 40, 60, 30);
     QTest::newRow("rotation") << QByteArray("rotation") << QVariant(90.0) << true
                               << QRectF(40, 40, 60, 60);
-    // Nothing listens to a change of scale alone.
-    QTest::newRow("scale") << QByteArray("scale") << QVariant(0.5) << false
-                           << QRectF(40, 40, 60, 60);
+    // Half the size about its centre (70, 70).
+    QTest::newRow("scale") << QByteArray("scale") << QVariant(0.5) << true
+                           << QRectF(55, 55, 30, 30);
 }
 
 void tst_BoundingRectHighlighter::geometryRestartsTheFade()
