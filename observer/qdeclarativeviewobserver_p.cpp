@@ -507,7 +507,14 @@ void QDeclarativeViewObserverPrivate::_q_createQmlObject(const QString &qml, QOb
     QDeclarativeComponent component(view->engine(), observer);
     // The QML compiler reads UTF-8: any other encoding would corrupt non-ASCII text.
     const QByteArray source = QString(header + qml).toUtf8();
-    component.setData(source, filename.isEmpty() ? QUrl() : QUrl::fromLocalFile(filename));
+    // Without a file name the text is named as Qt.createQmlObject() names it, beside the file of
+    // its parent's context: relative imports then name local folders. Against an empty URL they
+    // would be fetched over the network, in the background, while this component goes away.
+    const QUrl url = filename.isEmpty()
+        ? (context ? context->resolvedUrl(QUrl(QStringLiteral("inline")))
+                   : view->source().resolved(QUrl(QStringLiteral("inline"))))
+        : QUrl::fromLocalFile(filename);
+    component.setData(source, url);
     if (component.isError()) {
         // Told once, in the runtime's words where it refused an import.
         QList<QDeclarativeError> errors = component.errors();
@@ -516,8 +523,7 @@ void QDeclarativeViewObserverPrivate::_q_createQmlObject(const QString &qml, QOb
             guard->takeRefused();
         }
         for (const QDeclarativeError &error : qAsConst(errors))
-            qWarning().noquote() << (error.url().isEmpty() ? error.description()
-                                                           : error.toString());
+            qWarning().noquote() << (filename.isEmpty() ? error.description() : error.toString());
         return;
     }
 

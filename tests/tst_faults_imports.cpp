@@ -39,6 +39,7 @@ private Q_SLOTS:
     void createObjectRefused_data();
     void createObjectRefused();
     void quick1StillLoads();
+    void createObjectFolderImportIsLocal();
 
 private:
     QQmlColorProvider *m_colorProvider = nullptr;
@@ -157,6 +158,23 @@ void tst_FaultsImports::quick1StillLoads()
     // The runtime's colour support reads alpha first.
     const QColor color = view.rootObject()->property("color").value<QColor>();
     QCOMPARE(color, QColor(255, 0, 0, 0x80));
+    QCOMPARE(QQml_colorProvider(), m_colorProvider);
+}
+
+// A folder import in CreateObject names a folder beside the application's file, as it would in
+// Qt.createQmlObject(); it is not fetched over the network in the background (where the
+// component it belonged to had gone by the time the answer came).
+void tst_FaultsImports::createObjectFolderImportIsLocal()
+{
+    FaultScene scene;
+    QVERIFY(scene.root());
+    const int childrenBefore = scene.root()->childItems().size();
+    scene.inject(message(ObserverProtocol::CreateObject, QStringLiteral("Part { }"),
+                         qint32(idOf(scene.root())),
+                         QStringList {QStringLiteral("import QtQuick 1.1"),
+                                      QStringLiteral("import \"imports/parts\"")},
+                         QString()));
+    QCOMPARE(scene.root()->childItems().size(), childrenBefore + 1);
     QCOMPARE(QQml_colorProvider(), m_colorProvider);
 }
 
