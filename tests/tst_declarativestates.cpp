@@ -44,6 +44,9 @@ private Q_SLOTS:
     void parentChangeInATransition();
     void behavior_data();
     void behavior();
+    void anchorChanges_data();
+    void anchorChanges();
+    void anchorAnimation();
     void behaviorUnderSlowDown();
 
 private:
@@ -732,6 +735,79 @@ void tst_DeclarativeStates::behaviorUnderSlowDown()
     root->setProperty("level", 1);
     settle();
     QCOMPARE(moving->x(), 16.0);
+}
+
+void tst_DeclarativeStates::anchorChanges_data()
+{
+    QTest::addColumn<QByteArray>("changes");
+    QTest::addColumn<QRectF>("inState");
+
+    // `moving` starts at 10,10, 20x20, anchored by its left to the root's left (margin 10).
+    QTest::newRow("a line moves to another item")
+        << QByteArray("anchors.left: other.right") << QRectF(70, 10, 20, 20);
+    QTest::newRow("a second line stretches the item")
+        << QByteArray("anchors.right: parent.right") << QRectF(10, 10, 180, 20);
+    QTest::newRow("a line reset leaves the item where it is, free")
+        << QByteArray("anchors.left: undefined; anchors.bottom: parent.bottom")
+        << QRectF(10, 70, 20, 20);
+}
+
+void tst_DeclarativeStates::anchorChanges()
+{
+    QFETCH(QByteArray, changes);
+    QFETCH(QRectF, inState);
+
+    QDeclarativeItem *root = m_snippet->create(
+        scene("Rectangle { id: moving; y: 10; width: 20; height: 20; anchors.left: parent.left; "
+              "anchors.leftMargin: 10; anchors.bottomMargin: 10; anchors.rightMargin: 10 }\n"
+              "states: State { name: 'a'; AnchorChanges { target: moving; "
+              + changes + " } }"));
+    QVERIFY2(root, qPrintable(m_snippet->warnings.join(QLatin1Char('\n'))));
+    QDeclarativeItem *moving = m_snippet->object(QStringLiteral("moving"));
+    QDeclarativeItem *other = m_snippet->object(QStringLiteral("other"));
+    auto geometry = [moving] {
+        return QRectF(moving->x(), moving->y(), moving->width(), moving->height());
+    };
+    QCOMPARE(geometry(), QRectF(10, 10, 20, 20));
+    root->setState(QStringLiteral("a"));
+    QCOMPARE(geometry(), inState);
+    // The new anchors follow what they name (with the margin) while the state is active.
+    other->setX(60);
+    if (changes.contains("other"))
+        QCOMPARE(moving->x(), 80.0);
+    root->setState(QString());
+    QCOMPARE(geometry(), QRectF(10, 10, 20, 20));
+    // And the old ones are back in force.
+    root->setWidth(300);
+    QCOMPARE(geometry(), QRectF(10, 10, 20, 20));
+    QVERIFY2(m_snippet->warnings.isEmpty(),
+             qPrintable(m_snippet->warnings.join(QLatin1Char('\n'))));
+}
+
+void tst_DeclarativeStates::anchorAnimation()
+{
+    QDeclarativeItem *root = m_snippet->create(
+        scene("Rectangle { id: moving; y: 10; width: 20; height: 20; anchors.left: parent.left }\n"
+              "states: State { name: 'a'; AnchorChanges { target: moving; "
+              "anchors.left: undefined; anchors.right: parent.right } }\n"
+              "transitions: Transition { AnchorAnimation { duration: 160 } }"));
+    QVERIFY2(root, qPrintable(m_snippet->warnings.join(QLatin1Char('\n'))));
+    QDeclarativeItem *moving = m_snippet->object(QStringLiteral("moving"));
+    root->setState(QStringLiteral("a"));
+    QCOMPARE(moving->x(), 0.0);
+    QTRY_VERIFY(QUnifiedTimer::instance()->runningAnimationCount() > 0);
+    m_clock->tick(5);
+    QCOMPARE(moving->x(), 90.0);
+    settle();
+    QCOMPARE(moving->x(), 180.0);
+    // The anchors hold again at the end.
+    root->setWidth(300);
+    QCOMPARE(moving->x(), 280.0);
+    root->setState(QString());
+    settle();
+    QCOMPARE(moving->x(), 0.0);
+    QVERIFY2(m_snippet->warnings.isEmpty(),
+             qPrintable(m_snippet->warnings.join(QLatin1Char('\n'))));
 }
 
 OBSERVER_TEST_MAIN(tst_DeclarativeStates)

@@ -1,7 +1,7 @@
 import QtQuick 1.1
 
-// States and transitions: a switch whose states move its knob with a transition, a card that
-// changes its parent, and a box whose Behavior animates each new width.
+// States and transitions: a switch whose states move its knob with a transition and re-anchor
+// a flag, a card that changes its parent, and a box whose Behavior animates each new width.
 Rectangle {
     id: root
     width: 520
@@ -43,6 +43,7 @@ Rectangle {
                 PropertyChanges { target: knob; x: toggle.width - knob.width - 4 }
                 PropertyChanges { target: toggle; color: "#5a9e6f" }
                 PropertyChanges { target: caption; text: "on" }
+                AnchorChanges { target: flag; anchors.left: undefined; anchors.right: root.right }
             }
         ]
         transitions: Transition {
@@ -50,8 +51,18 @@ Rectangle {
             ParallelAnimation {
                 NumberAnimation { target: knob; property: "x"; duration: 200 }
                 ColorAnimation { duration: 200 }
+                AnchorAnimation { duration: 200 }
             }
         }
+    }
+
+    Rectangle {
+        id: flag
+        anchors.left: root.left
+        anchors.bottom: root.bottom
+        anchors.margins: 4
+        width: 16; height: 10
+        color: "#5a9e6f"
     }
 
     // A card that moves into the tray while the tray is open, keeping its place on screen.

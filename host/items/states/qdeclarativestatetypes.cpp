@@ -1,3 +1,5 @@
+#include "qdeclarativeanchoranimation.h"
+#include "qdeclarativeanchorchanges.h"
 #include "qdeclarativebehavior_p.h"
 #include "qdeclarativeparentchange.h"
 #include "qdeclarativepropertychanges.h"
@@ -19,9 +21,13 @@ void QDeclarativeStateTypes::registerTypes(const char *uri, int minor)
     qmlRegisterType<QDeclarativeStateChangeScript>(uri, 1, minor, "StateChangeScript");
     qmlRegisterType<QDeclarativeParentChange>(uri, 1, minor, "ParentChange");
     qmlRegisterType<QDeclarativeBehavior>(uri, 1, minor, "Behavior");
+    qmlRegisterType<QDeclarativeAnchorChanges>(uri, 1, minor, "AnchorChanges");
+    qmlRegisterType<QDeclarativeAnchorAnimation>(uri, 1, minor, "AnchorAnimation");
     // Each registration owns its parser.
     qmlRegisterCustomType<QDeclarativePropertyChanges>(uri, 1, minor, "PropertyChanges",
                                                        new QDeclarativePropertyChangesParser);
-    if (minor == 0)
+    if (minor == 0) {
         qmlRegisterAnonymousType<QDeclarativeStateOperation>(uri, 1);
+        qmlRegisterAnonymousType<QDeclarativeAnchorSet>(uri, 1);
+    }
 }

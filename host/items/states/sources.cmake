@@ -1,5 +1,11 @@
 # Sources of the host's items/states/ folder.
 target_sources(declarativehost PRIVATE
+    items/states/qdeclarativeanchoranimation.cpp
+    items/states/qdeclarativeanchoranimation.h
+    items/states/qdeclarativeanchoranimator.cpp
+    items/states/qdeclarativeanchoranimator_p.h
+    items/states/qdeclarativeanchorchanges.cpp
+    items/states/qdeclarativeanchorchanges.h
     items/states/qdeclarativebehavior.cpp
     items/states/qdeclarativebehavior_p.h
     items/states/qdeclarativeparentchange.cpp
