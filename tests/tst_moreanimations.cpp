@@ -51,6 +51,8 @@ private Q_SLOTS:
     void inTransition();
     void transitionUnderSlowDownAndPause();
     void scriptNameRunsStateChangeScriptInPlace();
+    void behaviorFollowsMovingBinding_data();
+    void behaviorFollowsMovingBinding();
     void behaviorUnderSlowDown_data();
     void behaviorUnderSlowDown();
     void badInputWarnsAtItsPlace_data();
@@ -827,6 +829,44 @@ void tst_MoreAnimations::scriptNameRunsStateChangeScriptInPlace()
     QCOMPARE(m_root->property("log").toString(), QStringLiteral("unnamed;"));
     m_clock->tick(3);
     QCOMPARE(m_root->property("log").toString(), QStringLiteral("unnamed;at 64;"));
+    QVERIFY2(s_warnings.isEmpty(), qPrintable(s_warnings.join(QLatin1Char('\n'))));
+}
+
+void tst_MoreAnimations::behaviorFollowsMovingBinding_data()
+{
+    QTest::addColumn<QByteArray>("animation");
+
+    QTest::newRow("spring") << QByteArray("SpringAnimation { spring: 3; damping: 0.5 }");
+    QTest::newRow("smoothed") << QByteArray("SmoothedAnimation { velocity: 400 }");
+}
+
+// Bound to a value that changes every frame, a Behavior's spring or smoothed motion follows
+// it as it moves (a new goal each frame, not a fresh start each frame) and ends on it.
+void tst_MoreAnimations::behaviorFollowsMovingBinding()
+{
+    QFETCH(QByteArray, animation);
+    QVERIFY(create("Rectangle { id: leader; objectName: 'leader'\n"
+                   "    NumberAnimation on x { from: 0; to: 160; duration: 320 } }\n"
+                   "Rectangle { objectName: 'follower'; x: leader.x\n"
+                   "    Behavior on x { "
+                   + animation + " } }"));
+    QObject *follower = object(QStringLiteral("follower"));
+    QTRY_VERIFY(QUnifiedTimer::instance()->runningAnimationCount() > 0);
+    // The follower's animation joins the clock from the event loop, as in an application.
+    const auto run = [this](int ticks) {
+        for (int i = 0; i < ticks; ++i) {
+            QCoreApplication::processEvents();
+            m_clock->tick();
+        }
+    };
+    run(10);
+    const qreal early = follower->property("x").toReal();
+    QVERIFY2(early > 5, qPrintable(QString::number(early)));
+    run(5);
+    QVERIFY(follower->property("x").toReal() > early);
+    run(300);
+    QCOMPARE(object(QStringLiteral("leader"))->property("x").toReal(), 160.0);
+    QCOMPARE(follower->property("x").toReal(), 160.0);
     QVERIFY2(s_warnings.isEmpty(), qPrintable(s_warnings.join(QLatin1Char('\n'))));
 }
 

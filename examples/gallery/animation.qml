@@ -1,7 +1,8 @@
 import QtQuick 1.1
 
-// The animation family: easing curves, rotation, smoothed and spring motion, actions inside a
-// group that runs as a value source, and QtQml's Connections, Binding and WorkerScript.
+// The animation family: easing curves, rotation, smoothed and spring motion (a spring in a
+// Behavior), actions inside a group that runs as a value source, a transition with actions,
+// and QtQml's Connections, Binding and WorkerScript.
 Rectangle {
     id: root
     width: 480
@@ -78,9 +79,36 @@ Rectangle {
         SmoothedAnimation on x { to: leader.x; velocity: 300 }
     }
     Rectangle {
-        x: 20; y: 200; width: 12; height: 12
+        x: leader.x; y: 200; width: 12; height: 12
         color: "#9b4ad9"
-        SpringAnimation on x { to: leader.x; spring: 3; damping: 0.2 }
+        Behavior on x { SpringAnimation { spring: 3; damping: 0.2 } }
+    }
+
+    // A state change whose transition turns the card the short way, then sets its color and
+    // runs the state's script at the end.
+    Rectangle {
+        id: card
+        x: 380; y: 250; width: 60; height: 40
+        color: "#4a90d9"
+        rotation: 350
+        states: State {
+            name: "turned"
+            PropertyChanges { target: card; rotation: 10; color: "#d94a4a" }
+            StateChangeScript { name: "announce"; script: cardLabel.text = "turned" }
+        }
+        transitions: Transition {
+            SequentialAnimation {
+                RotationAnimation { duration: 400; direction: RotationAnimation.Shortest }
+                PropertyAction { target: card; property: "color" }
+                ScriptAction { scriptName: "announce" }
+            }
+        }
+        Timer { interval: 300; running: true; onTriggered: card.state = "turned" }
+    }
+    Text {
+        id: cardLabel
+        x: 380; y: 300
+        text: "waiting"
     }
 
     // QtQml's own elements under QtQuick 1.1.

@@ -37,6 +37,13 @@ void QDeclarativeAbstractAnimation::transition(QDeclarativeStateActions &, QList
 {
 }
 
+bool QDeclarativeAbstractAnimation::retarget(const QQmlProperty &property, const QVariant &value)
+{
+    Q_UNUSED(property)
+    Q_UNUSED(value)
+    return false;
+}
+
 QQmlProperty QDeclarativeAbstractAnimation::defaultProperty() const
 {
     return m_defaultProperty;

@@ -60,6 +60,10 @@ public:
     // animation just runs for its duration.
     virtual void transition(QDeclarativeStateActions &actions, QList<QQmlProperty> &modified,
                             TransitionDirection direction);
+    // A running animation that follows a moving goal (Smoothed-, SpringAnimation) takes a new
+    // end value for `property` as it moves, keeping its speed; false when it cannot, and the
+    // caller starts it over instead. A Behavior asks this on each new value.
+    virtual bool retarget(const QQmlProperty &property, const QVariant &value);
 
 public Q_SLOTS:
     void start();

@@ -65,6 +65,16 @@ void QDeclarativeSteppedAnimation::transition(QDeclarativeStateActions &actions,
     }
 }
 
+bool QDeclarativeSteppedAnimation::retarget(const QQmlProperty &property, const QVariant &value)
+{
+    if (!isRunning() || !m_transitionProperty.isValid() || !(m_transitionProperty == property))
+        return false;
+    if (!m_hasTo)
+        m_transitionGoal = value.toReal();
+    static_cast<QDeclarativeSteppedAnimator *>(qtAnimation())->retarget(m_transitionGoal);
+    return true;
+}
+
 QQmlProperty QDeclarativeSteppedAnimation::transitionProperty() const
 {
     return m_transitionProperty;
@@ -138,7 +148,7 @@ void QDeclarativeSteppedAnimation::setTo(qreal to)
     m_hasTo = true;
     Q_EMIT toChanged();
     if (isRunning())
-        static_cast<QDeclarativeSteppedAnimator *>(qtAnimation())->retarget();
+        static_cast<QDeclarativeSteppedAnimator *>(qtAnimation())->retarget(to);
     else if (!group() && defaultProperty().isValid())
         start();
 }

@@ -38,6 +38,7 @@ public:
 
     void transition(QDeclarativeStateActions &actions, QList<QQmlProperty> &modified,
                     TransitionDirection direction) override;
+    bool retarget(const QQmlProperty &property, const QVariant &value) override;
     // The property and goal a transition handed over; invalid outside one.
     QQmlProperty transitionProperty() const;
     qreal transitionGoal() const;

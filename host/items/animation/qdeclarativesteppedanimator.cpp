@@ -12,11 +12,11 @@ int QDeclarativeSteppedAnimator::duration() const
     return -1;
 }
 
-void QDeclarativeSteppedAnimator::retarget()
+void QDeclarativeSteppedAnimator::retarget(qreal goal)
 {
     if (!m_owner || !m_property.isValid())
         return;
-    m_motion.goal = m_owner->to();
+    m_motion.goal = goal;
     m_owner->aim(m_motion);
 }
 

@@ -18,7 +18,7 @@ public:
 
     int duration() const override;
     // The goal moved while running.
-    void retarget();
+    void retarget(qreal goal);
 
 protected:
     void updateCurrentTime(int currentTime) override;

@@ -71,6 +71,12 @@ void QDeclarativeBehavior::write(const QVariant &value)
     }
     if (m_animation->isRunning() && value == m_targetValue)
         return;
+    // A following animation (Smoothed-, SpringAnimation) takes the new goal as it moves: started
+    // over on every value of a property that changes each frame, it would never move.
+    if (m_animation->isRunning() && m_animation->retarget(m_property, value)) {
+        m_targetValue = value;
+        return;
+    }
     m_targetValue = value;
     const QVariant current = m_property.read();
     if (m_animation->isRunning())
