@@ -10,3 +10,4 @@ observer_add_test(tst_boundingrecthighlighter SOURCES tst_boundingrecthighlighte
     LIBS observercore)
 observer_add_test(tst_liveselectiontoolrender SOURCES tst_liveselectiontoolrender.cpp
     LIBS observercore)
+observer_add_test(tst_zoomedpicking SOURCES tst_zoomedpicking.cpp LIBS observercore)

@@ -1,5 +1,6 @@
 // The selection tool with input from the window system: xdotool clicks with modifiers, drags a
-// marquee, turns the wheel and picks from the items menu in a real window under X.
+// marquee, turns the wheel and picks from the items menu in a real window under X, and picks in a
+// view the user has zoomed with the zoom tool's keys.
 
 #include "testmain.h"
 
@@ -24,6 +25,7 @@ private Q_SLOTS:
     void marqueeDrag();
     void wheelTurns();
     void itemsMenuByKey();
+    void picksInZoomedView();
 
 private:
     // Runs xdotool with the arguments; "W" stands for the view's window id.
@@ -157,6 +159,63 @@ void tst_LiveSelectionToolX11::itemsMenuByKey()
     QTRY_COMPARE(scene->selected(), names({"c"}));
     QCOMPARE(entries.size(), 6);
     QTRY_VERIFY(!QApplication::activePopupWidget());
+}
+
+// Z, then 3 with the pointer at (100, 100), then V: the view shows the scene from (50, 60) to
+// (150, 140) at three times its size. A click on bare background picks nothing, a click shows the
+// item under the pointer, and a marquee's band goes where the pointer went.
+void tst_LiveSelectionToolX11::picksInZoomedView()
+{
+    const QString w = QStringLiteral("W");
+    QVERIFY(xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), w}));
+    QVERIFY(QTest::qWaitForWindowActive(&scene->view));
+    scene->view.setFocus();
+    QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("--window"), w, QStringLiteral("z")}));
+    QTRY_COMPARE(scene->d->toolMode, int(ObserverProtocol::ZoomMode));
+    QVERIFY(xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), w,
+                     QStringLiteral("--sync"), QStringLiteral("100"), QStringLiteral("100")}));
+    QTRY_COMPARE(scene->d->lastMousePos, QPointF(100, 100));
+    QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("--window"), w, QStringLiteral("3")}));
+    QTRY_COMPARE(scene->view.mapToScene(QPoint(0, 0)), QPointF(50, 60));
+    QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("--window"), w, QStringLiteral("v")}));
+    QTRY_COMPARE(scene->d->toolMode, int(ObserverProtocol::SingleSelectMode));
+
+    // Scene (140, 65), between the stack and the group: at (270, 15) the unzoomed scene has the
+    // group.
+    scene->select(names({"a"}));
+    QVERIFY(
+        xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), w, QStringLiteral("270"),
+                 QStringLiteral("15"), QStringLiteral("click"), QStringLiteral("1")}));
+    QTRY_VERIFY(scene->selected() != names({"a"}));
+    QCOMPARE(scene->selected(), QStringList());
+
+    // Scene (70, 70): a on top.
+    QVERIFY(
+        xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), w, QStringLiteral("60"),
+                 QStringLiteral("30"), QStringLiteral("click"), QStringLiteral("1")}));
+    QTRY_COMPARE(scene->selected(), names({"a"}));
+
+    // From scene (145, 135) to (115, 115): over the lower right edges of c and d alone. The
+    // test's clock tells the drag from a shaky click, so that the band shows before the release.
+    scene->d->_q_changeToMarqueeSelectTool();
+    const std::shared_ptr<qint64> clock = scene->now;
+    scene->tool()->setClock([clock]() { return *clock; });
+    QVERIFY(
+        xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), w, QStringLiteral("285"),
+                 QStringLiteral("225"), QStringLiteral("mousedown"), QStringLiteral("1")}));
+    QTRY_VERIFY(scene->tool()->marquee().isActive());
+    scene->advance(60);
+    QVERIFY(xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), w,
+                     QStringLiteral("250"), QStringLiteral("190"), QStringLiteral("mousemove"),
+                     QStringLiteral("--window"), w, QStringLiteral("195"), QStringLiteral("165")}));
+    const MarqueeRect &band = scene->tool()->marquee().marquee();
+    QVERIFY(band.isVisible());
+    QTRY_COMPARE(band.rect().toAlignedRect(), QRect(QPoint(115, 115), QPoint(145, 135)));
+    QVERIFY(xdotool({QStringLiteral("mouseup"), QStringLiteral("1")}));
+    QTRY_VERIFY(!scene->tool()->marquee().isActive());
+    QStringList selected = scene->selected();
+    selected.sort();
+    QCOMPARE(selected, names({"c", "d"}));
 }
 
 OBSERVER_TEST_MAIN(tst_LiveSelectionToolX11)

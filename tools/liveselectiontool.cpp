@@ -64,10 +64,14 @@ void LiveSelectionTool::setClock(std::function<qint64()> clock)
     this->clock = clock ? std::move(clock) : steadyClock();
 }
 
-bool LiveSelectionTool::dragged(const QPoint &pos, const QPointF &beginPoint) const
+QPointF LiveSelectionTool::scenePos(const QPoint &viewPos) const
 {
-    const QPoint movement = (QPointF(pos) - beginPoint).toPoint();
-    return movement.manhattanLength() > dragDistance && clock() - pressTime > dragDelay;
+    return view()->mapToScene(viewPos);
+}
+
+bool LiveSelectionTool::dragged(const QPoint &pos) const
+{
+    return (pos - pressPos).manhattanLength() > dragDistance && clock() - pressTime > dragDelay;
 }
 
 void LiveSelectionTool::mousePressEvent(QMouseEvent *event)
@@ -76,10 +80,11 @@ void LiveSelectionTool::mousePressEvent(QMouseEvent *event)
 
     if (event->buttons() & Qt::LeftButton) {
         pressTime = clock();
+        pressPos = event->pos();
         if (marqueeMode) {
-            marqueeSelector.begin(QPointF(event->pos()));
+            marqueeSelector.begin(scenePos(event->pos()));
         } else {
-            clickSelector.begin(QPointF(event->pos()));
+            clickSelector.begin(scenePos(event->pos()));
             clickSelector.select(mode);
         }
     } else if (event->buttons() & Qt::RightButton) {
@@ -92,12 +97,12 @@ void LiveSelectionTool::mouseMoveEvent(QMouseEvent *event)
 {
     if (clickSelector.isActive()) {
         // A click selects at the press; moving on only ends the gesture, items are not dragged.
-        if (dragged(event->pos(), clickSelector.beginPoint()))
+        if (dragged(event->pos()))
             clickSelector.end();
     } else if (marqueeSelector.isActive()) {
-        if (!dragged(event->pos(), marqueeSelector.beginPoint()))
+        if (!dragged(event->pos()))
             return;
-        marqueeSelector.update(QPointF(event->pos()));
+        marqueeSelector.update(scenePos(event->pos()));
         marqueeSelector.select(modeFor(event->modifiers(), Replace));
     }
 }
@@ -107,14 +112,13 @@ void LiveSelectionTool::mouseReleaseEvent(QMouseEvent *event)
     if (clickSelector.isActive()) {
         clickSelector.end();
     } else if (marqueeSelector.isActive()) {
-        const QPoint movement = (QPointF(event->pos()) - marqueeSelector.beginPoint()).toPoint();
-        if (movement.manhattanLength() >= dragDistance) {
-            marqueeSelector.update(QPointF(event->pos()));
+        if ((event->pos() - pressPos).manhattanLength() >= dragDistance) {
+            marqueeSelector.update(scenePos(event->pos()));
             marqueeSelector.select(modeFor(event->modifiers(), Replace));
             marqueeSelector.end();
         } else {
             // Too short for a marquee: a click, which toggles the item under the pointer.
-            clickSelector.begin(QPointF(event->pos()));
+            clickSelector.begin(scenePos(event->pos()));
             clickSelector.select(modeFor(event->modifiers(), Toggle));
             clickSelector.end();
             marqueeSelector.end();

@@ -75,8 +75,12 @@ private:
         QGraphicsItem *live() const { return !isObject || object ? item : nullptr; }
     };
 
-    // A drag counts once it is longer than 20 pixels and later than 50 ms after the press.
-    bool dragged(const QPoint &pos, const QPointF &beginPoint) const;
+    // The selectors work in scene coordinates: once the view is zoomed or scrolled, a viewport
+    // position names another place of the scene.
+    QPointF scenePos(const QPoint &viewPos) const;
+    // A drag counts once it is longer than 20 pixels on screen, whatever the zoom, and later
+    // than 50 ms after the press.
+    bool dragged(const QPoint &pos) const;
     QGraphicsItem *menuItem(int index) const;
 
     bool marqueeMode = false;
@@ -85,6 +89,7 @@ private:
     SelectionFrameSet selectionFrames;
     std::function<qint64()> clock;
     qint64 pressTime = 0;
+    QPoint pressPos; // where the left button went down, in viewport coordinates
     QList<QPointer<QGraphicsObject>> watchedObjects;
     GeometryWatch geometry {this, "repaintBoundingRects()"};
     QList<MenuEntry> contextMenuItems;
