@@ -17,6 +17,10 @@ private Q_SLOTS:
     void initTestCase();
     void commandLine_data();
     void commandLine();
+    void withoutDisplay_data();
+    void withoutDisplay();
+    void qtOptionsPassOn();
+    void blockSaysItWaitsBeforeWaiting();
     void screenshot();
     void debugServerListensOnLoopbackOnly();
 
@@ -27,7 +31,8 @@ private:
         QString out;
         QString err;
     };
-    Result run(const QStringList &args, int timeoutMs = 30000);
+    // Runs qmlhost offscreen, or with the default platform and no display at all.
+    Result run(const QStringList &args, int timeoutMs = 30000, bool display = true);
     static QString fixture(const char *name)
     {
         return QStringLiteral(OBSERVER_TEST_FIXTURES "/apps/") + QLatin1String(name);
@@ -42,11 +47,17 @@ void tst_QmlHost::initTestCase()
     QVERIFY2(QFile::exists(m_qmlhost), qPrintable(m_qmlhost));
 }
 
-tst_QmlHost::Result tst_QmlHost::run(const QStringList &args, int timeoutMs)
+tst_QmlHost::Result tst_QmlHost::run(const QStringList &args, int timeoutMs, bool display)
 {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    if (display) {
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    } else {
+        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        env.remove(QStringLiteral("DISPLAY"));
+        env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    }
     p.setProcessEnvironment(env);
     p.start(m_qmlhost, args);
     Result r;
@@ -123,6 +134,90 @@ void tst_QmlHost::commandLine()
         QVERIFY2(r.out.contains(stdoutHas), qPrintable(r.out));
     if (!stderrHas.isEmpty())
         QVERIFY2(r.err.contains(stderrHas), qPrintable(r.err));
+}
+
+void tst_QmlHost::withoutDisplay_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("stdoutHas");
+    QTest::addColumn<QString>("stderrHas");
+
+    QTest::newRow("help") << QStringList {QStringLiteral("--help")} << 0
+                          << QStringLiteral("Usage: qmlhost") << QString();
+    QTest::newRow("no argument") << QStringList() << 2 << QString()
+                                 << QStringLiteral("no QML file given");
+    QTest::newRow("bad option") << QStringList {QStringLiteral("--frobnicate"),
+                                                fixture("redsquare.qml")}
+                                << 2 << QString()
+                                << QStringLiteral("unknown option '--frobnicate'");
+    QTest::newRow("bad debugger option")
+        << QStringList {QStringLiteral("-qmljsdebugger=port:x"), fixture("redsquare.qml")} << 2
+        << QString() << QStringLiteral("bad -qmljsdebugger value");
+    QTest::newRow("missing file") << QStringList {QStringLiteral("/nonexistent/scene.qml")} << 1
+                                  << QString() << QStringLiteral("no such file");
+}
+
+// What needs no window is answered without one: a machine without a display (a shell over ssh,
+// a build job) still gets the help and the usage errors, with their statuses.
+void tst_QmlHost::withoutDisplay()
+{
+    QFETCH(QStringList, args);
+    QFETCH(int, exitCode);
+    QFETCH(QString, stdoutHas);
+    QFETCH(QString, stderrHas);
+
+    const Result r = run(args, 30000, false);
+    QVERIFY2(r.exitCode == exitCode,
+             qPrintable(QStringLiteral("exit %1, stderr: %2").arg(r.exitCode).arg(r.err)));
+    if (!stdoutHas.isEmpty())
+        QVERIFY2(r.out.contains(stdoutHas), qPrintable(r.out));
+    QVERIFY2(r.err.contains(stderrHas), qPrintable(r.err));
+    QVERIFY2(!r.err.contains(QLatin1String("display")), qPrintable(r.err));
+}
+
+// The options are read before the application object exists, but Qt's own still reach it and
+// are no unknown options of ours.
+void tst_QmlHost::qtOptionsPassOn()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString png = dir.filePath(QStringLiteral("shot.png"));
+    const Result r =
+        run({QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("-reverse"),
+             QStringLiteral("--quit-after"), QStringLiteral("50"), QStringLiteral("--screenshot"),
+             png, fixture("redsquare.qml")},
+            30000, false);
+    QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+    QVERIFY(QFile::exists(png));
+}
+
+// Told before the wait, not once a client has come: a user who sees nothing thinks it hangs.
+void tst_QmlHost::blockSaysItWaitsBeforeWaiting()
+{
+    const int port = freeLoopbackPort();
+    QVERIFY(port > 0);
+
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    p.setProcessEnvironment(env);
+    p.start(m_qmlhost,
+            {QStringLiteral("-qmljsdebugger=port:%1,block").arg(port), fixture("redsquare.qml")});
+    QVERIFY(p.waitForStarted());
+    auto cleanup = qScopeGuard([&] {
+        p.kill();
+        p.waitForFinished();
+    });
+
+    QString err;
+    const QString expected =
+        QStringLiteral("qmlhost: debug server on 127.0.0.1:%1, waiting for a client\n").arg(port);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (err += QString::fromLocal8Bit(p.readAllStandardError())).contains(expected), 15000);
+    // It does wait: the server listens, and the program is still there.
+    QTRY_VERIFY_WITH_TIMEOUT(!listeningAddresses(port).isEmpty(), 15000);
+    QCOMPARE(p.state(), QProcess::Running);
 }
 
 void tst_QmlHost::screenshot()

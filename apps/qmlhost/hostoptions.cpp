@@ -5,7 +5,47 @@
 #include <cstring>
 
 namespace {
+
 const char debuggerPrefix[] = "-qmljsdebugger=";
+
+// The options QGuiApplication, QApplication and the X11 platform take for themselves, with one
+// dash or two, as "-name value" or (for some) "-name=value". -qmljsdebugger is ours.
+const char *const qtOptionsWithValue[] = {
+    "platform",     "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
+    "qwindowtitle", "qwindowicon",        "session",       "style",  "stylesheet",
+    "display",      "geometry",           "title",         "icon",   "name",
+    "visual"};
+const char *const qtFlags[] = {"reverse", "widgetcount", "testability", "nograb", "dograb", "sync"};
+
+enum QtOption { NotQt, QtFlag, QtWithValue, QtWithValueAttached };
+
+QtOption qtOption(const QString &arg)
+{
+    if (!arg.startsWith(QLatin1Char('-')) || arg == QLatin1String("-")
+        || arg == QLatin1String("--"))
+        return NotQt;
+    const QString body = arg.mid(arg.startsWith(QLatin1String("--")) ? 2 : 1);
+    const int equals = body.indexOf(QLatin1Char('='));
+    const QString name = equals < 0 ? body : body.left(equals);
+    for (const char *option : qtOptionsWithValue) {
+        if (name == QLatin1String(option))
+            return equals < 0 ? QtWithValue : QtWithValueAttached;
+    }
+    for (const char *flag : qtFlags) {
+        if (equals < 0 && name == QLatin1String(flag))
+            return QtFlag;
+    }
+    return NotQt;
+}
+
+} // namespace
+
+QStringList HostOptions::arguments(int argc, char **argv)
+{
+    QStringList list;
+    for (int i = 0; i < argc; ++i)
+        list.append(QString::fromLocal8Bit(argv[i]));
+    return list;
 }
 
 QString HostOptions::takeDebuggerOption(int &argc, char **argv)
@@ -30,15 +70,14 @@ QString HostOptions::takeDebuggerOption(int &argc, char **argv)
     return value;
 }
 
-bool HostOptions::parse(const QStringList &arguments, const QString &debuggerOption,
-                        QString *error)
+bool HostOptions::parse(const QStringList &arguments, const QString &debuggerOption, QString *error)
 {
     if (!debuggerOption.isEmpty()) {
         debugging = true;
         QString reason;
         if (!debugger.parse(debuggerOption.trimmed(), &reason)) {
             *error = QStringLiteral("bad -qmljsdebugger value '%1': %2")
-                             .arg(debuggerOption.trimmed(), reason);
+                         .arg(debuggerOption.trimmed(), reason);
             return false;
         }
     }
@@ -53,7 +92,14 @@ bool HostOptions::parse(const QStringList &arguments, const QString &debuggerOpt
             *out = arguments.at(++i);
             return true;
         };
-        if (arg == QLatin1String("--help") || arg == QLatin1String("-h")) {
+        const QtOption qt = qtOption(arg);
+        if (qt == QtWithValue) {
+            QString ignored;
+            if (!value(&ignored))
+                return false;
+        } else if (qt != NotQt) {
+            // The application object reads it.
+        } else if (arg == QLatin1String("--help") || arg == QLatin1String("-h")) {
             help = true;
         } else if (arg == QLatin1String("--quit-on-disconnect")) {
             quitOnDisconnect = true;
@@ -69,8 +115,8 @@ bool HostOptions::parse(const QStringList &arguments, const QString &debuggerOpt
             bool ok = false;
             quitAfterMs = ms.toInt(&ok);
             if (!ok || quitAfterMs < 0) {
-                *error = QStringLiteral("--quit-after needs a number of milliseconds, not '%1'")
-                                 .arg(ms);
+                *error =
+                    QStringLiteral("--quit-after needs a number of milliseconds, not '%1'").arg(ms);
                 return false;
             }
         } else if (arg.startsWith(QLatin1Char('-')) && arg.size() > 1) {
@@ -104,21 +150,21 @@ bool HostOptions::parse(const QStringList &arguments, const QString &debuggerOpt
 QString HostOptions::usage()
 {
     return QStringLiteral(
-            "Usage: qmlhost [options] FILE.qml\n"
-            "\n"
-            "Shows a QML scene and lets a debug client observe it.\n"
-            "\n"
-            "Options:\n"
-            "  -qmljsdebugger=port:N[,host:H][,block][,services:A,B...]\n"
-            "                       start the debug server on port N. It listens on 127.0.0.1\n"
-            "                       unless a host is given. With block, the scene waits until a\n"
-            "                       client connects. Anyone who can reach the port can run QML code\n"
-            "                       in this program: never expose it to a network you do not trust.\n"
-            "  --toolbox            show the observer's toolbox while a debug client is\n"
-            "                       connected\n"
-            "  --screenshot FILE    save a picture of the window to FILE (PNG) when the program\n"
-            "                       quits through --quit-after or --quit-on-disconnect\n"
-            "  --quit-after MS      quit after MS milliseconds\n"
-            "  --quit-on-disconnect quit when the debug client disconnects\n"
-            "  -h, --help           show this text\n");
+        "Usage: qmlhost [options] FILE.qml\n"
+        "\n"
+        "Shows a QML scene and lets a debug client observe it.\n"
+        "\n"
+        "Options:\n"
+        "  -qmljsdebugger=port:N[,host:H][,block][,services:A,B...]\n"
+        "                       start the debug server on port N. It listens on 127.0.0.1\n"
+        "                       unless a host is given. With block, the scene waits until a\n"
+        "                       client connects. Anyone who can reach the port can run QML code\n"
+        "                       in this program: never expose it to a network you do not trust.\n"
+        "  --toolbox            show the observer's toolbox while a debug client is\n"
+        "                       connected\n"
+        "  --screenshot FILE    save a picture of the window to FILE (PNG) when the program\n"
+        "                       quits through --quit-after or --quit-on-disconnect\n"
+        "  --quit-after MS      quit after MS milliseconds\n"
+        "  --quit-on-disconnect quit when the debug client disconnects\n"
+        "  -h, --help           show this text\n");
 }

@@ -22,9 +22,14 @@ struct HostOptions
     // would otherwise start its own server, listening on every interface.
     static QString takeDebuggerOption(int &argc, char **argv);
 
-    // Parses the remaining arguments (after QApplication took its own) and the debugger option.
-    // False with a one-line reason for bad input.
+    // Parses the command line (argv[0] first) and the debugger option. Qt's own options are
+    // skipped with their values: the arguments are read before the application object exists
+    // (so that help and usage errors need no display), and it takes those out itself. False with
+    // a one-line reason for bad input.
     bool parse(const QStringList &arguments, const QString &debuggerOption, QString *error);
+
+    // argv as text.
+    static QStringList arguments(int argc, char **argv);
 
     static QString usage();
 };

@@ -33,13 +33,12 @@ void printQmlErrors(const QList<QDeclarativeError> &errors)
 int main(int argc, char *argv[])
 {
     const QString debuggerOption = HostOptions::takeDebuggerOption(argc, argv);
-    QDeclarativeHostEnvironment::prepareApplication();
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("qmlhost"));
 
+    // Read before the application object exists, which needs a display: help and usage errors
+    // must not.
     HostOptions options;
     QString error;
-    if (!options.parse(QApplication::arguments(), debuggerOption, &error)) {
+    if (!options.parse(HostOptions::arguments(argc, argv), debuggerOption, &error)) {
         printError(error);
         std::fprintf(stderr, "Try 'qmlhost --help'.\n");
         return 2;
@@ -59,14 +58,21 @@ int main(int argc, char *argv[])
         return 1;
     }
 
+    QDeclarativeHostEnvironment::prepareApplication();
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("qmlhost"));
+
     if (options.debugging) {
-        if (!QDeclarativeHostEnvironment::startDebugServer(options.debugger, &error)) {
+        // Told before the server starts: in block mode it returns only once a client came.
+        const auto listening = [&options] {
+            std::fprintf(stderr, "qmlhost: debug server on %s:%d%s\n",
+                         qPrintable(options.debugger.host), options.debugger.port,
+                         options.debugger.block ? ", waiting for a client" : "");
+        };
+        if (!QDeclarativeHostEnvironment::startDebugServer(options.debugger, &error, listening)) {
             printError(error);
             return 1;
         }
-        std::fprintf(stderr, "qmlhost: debug server on %s:%d%s\n",
-                     qPrintable(options.debugger.host), options.debugger.port,
-                     options.debugger.block ? ", waiting for a client" : "");
     }
 
     // The service must exist before the first engine: in block mode the engine waits for the

@@ -139,7 +139,8 @@ QStringList defaultServices()
     return {QDeclarativeObserverService::serviceName(), QStringLiteral("QmlDebugger")};
 }
 
-bool startDebugServer(const DebuggerOptions &options, QString *error)
+bool startDebugServer(const DebuggerOptions &options, QString *error,
+                      const std::function<void()> &listening)
 {
     auto fail = [error](const QString &reason) {
         if (error)
@@ -186,6 +187,8 @@ bool startDebugServer(const DebuggerOptions &options, QString *error)
 
     const auto mode = options.block ? QQmlDebuggingEnabler::WaitForClient
                                     : QQmlDebuggingEnabler::DoNotWaitForClient;
+    if (listening)
+        listening();
     if (!QQmlDebuggingEnabler::startTcpDebugServer(options.port, mode, address.toString()))
         return fail(tr("the debug server could not be started (is it running already?)"));
     return true;

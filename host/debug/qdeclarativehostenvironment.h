@@ -6,6 +6,8 @@
 #include <QtCore/qstring.h>
 #include <QtCore/qstringlist.h>
 
+#include <functional>
+
 // What a host program sets up around its application object.
 namespace QDeclarativeHostEnvironment {
 
@@ -44,8 +46,11 @@ DECLARATIVEHOST_EXPORT QStringList defaultServices();
 // object exists and before the first engine. In block mode this returns only once a client has
 // connected, with the observer's service already offered to it. False with the reason on
 // failure: a port in use, a host that is no IP address, a server that runs already. A host
-// beyond loopback is warned about on stderr first (networkWarning()).
-DECLARATIVEHOST_EXPORT bool startDebugServer(const DebuggerOptions &options, QString *error);
+// beyond loopback is warned about on stderr first (networkWarning()). Once the port is known to be
+// free, and before the server starts (and waits), listening is called: the place to tell the user
+// where to connect.
+DECLARATIVEHOST_EXPORT bool startDebugServer(const DebuggerOptions &options, QString *error,
+                                             const std::function<void()> &listening = {});
 
 } // namespace QDeclarativeHostEnvironment
 
