@@ -140,6 +140,11 @@ QDeclarativeViewObserver::~QDeclarativeViewObserver()
     // observer (and with it a new toolbox) for every client. It stores its geometry as it goes,
     // so the next one opens where this one was.
     delete d->toolBox.data();
+    // Speed and pause are the client's, like design mode and the tools: once it has gone, and
+    // with it this observer, the application's animations run as they would without one. The
+    // next observer starts from there.
+    if (d->animationPaused || d->animationSpeed != 1.0)
+        applySlowDown(false, 1.0);
 }
 
 QDeclarativeView *QDeclarativeViewObserver::view() const

@@ -2,7 +2,8 @@
 # key routing with real keys.
 
 if(TARGET observerplugin)
-    observer_add_test(tst_observerplugin SOURCES tst_observerplugin.cpp)
+    observer_add_test(tst_observerplugin SOURCES tst_observerplugin.cpp manualclock.h
+        LIBS observerprotocol Qt5::CorePrivate)
     target_compile_definitions(tst_observerplugin PRIVATE
         OBSERVER_PLUGIN_FILE="$<TARGET_FILE:observerplugin>")
     add_dependencies(tst_observerplugin observerplugin)

@@ -1,8 +1,11 @@
 // The plugin as the host sees it: the built file, vetted and loaded by the host's loader, its
 // entry points, its cast by interface id and the activate/deactivate lifecycle.
 
+#include "manualclock.h"
 #include "testmain.h"
 
+#include "observerprotocol.h"
+#include "qdeclarativedebughelper.h"
 #include "qdeclarativehostenvironment.h"
 #include "qdeclarativeobserverinterface.h"
 #include "qdeclarativeobserverservice.h"
@@ -16,6 +19,7 @@
 #include <QtCore/qlibrary.h>
 #include <QtCore/qpointer.h>
 #include <QtTest/qsignalspy.h>
+#include <QtWidgets/qgraphicsitem.h>
 
 #include <cstring>
 #include <elf.h>
@@ -81,6 +85,8 @@ private Q_SLOTS:
     void activateTwiceKeepsTheOlderObserver();
     void viewDestroyedThenDeactivate();
     void destructionDeletesObserver();
+    void clientLeavingRestoresAnimations_data();
+    void clientLeavingRestoresAnimations();
 
 private:
     QDeclarativeObserverService *service() const { return QDeclarativeObserverService::instance(); }
@@ -319,6 +325,58 @@ void tst_ObserverPlugin::destructionDeletesObserver()
     QVERIFY(!observer);
     QVERIFY(observersOf(view).isEmpty());
     QCOMPARE(service()->views(), QList<QDeclarativeView *> {view});
+}
+
+void tst_ObserverPlugin::clientLeavingRestoresAnimations_data()
+{
+    QTest::addColumn<QList<QByteArray>>("messages");
+    QTest::addColumn<qreal>("during"); // animation x after ten ticks while the client is there
+
+    // Ten ticks of 16 ms are 160 ms of animation time at normal speed.
+    const QByteArray slow = ObserverProtocol::message(ObserverProtocol::SetAnimationSpeed, 8.0);
+    const QByteArray pause = ObserverProtocol::message(ObserverProtocol::SetAnimationPaused, true);
+    QTest::newRow("slowed down") << QList<QByteArray> {slow} << qreal(20);
+    QTest::newRow("paused") << QList<QByteArray> {pause} << qreal(0);
+    QTest::newRow("slowed down and paused") << QList<QByteArray> {slow, pause} << qreal(0);
+}
+
+// Speed and pause belong to the client as design mode does: once it has gone the application's
+// animations run at their own speed, and the next client finds them so.
+void tst_ObserverPlugin::clientLeavingRestoresAnimations()
+{
+    QFETCH(QList<QByteArray>, messages);
+    QFETCH(qreal, during);
+
+    ManualClock clock;
+    auto *view = new QDeclarativeView(
+        QUrl::fromLocalFile(QStringLiteral(OBSERVER_TEST_FIXTURES "/items/slide.qml")));
+    views.append(view);
+    QObject *box = view->rootObject()->findChild<QObject *>(QStringLiteral("box"));
+    QVERIFY(box);
+    QTRY_COMPARE(QUnifiedTimer::instance()->runningAnimationCount(), 1);
+    auto xAfterTenTicks = [&] {
+        const qreal before = box->property("x").toReal();
+        clock.tick(10);
+        return box->property("x").toReal() - before;
+    };
+
+    observerInterface()->activate();
+    for (const QByteArray &message : qAsConst(messages))
+        service()->injectMessage(message);
+    QCOMPARE(xAfterTenTicks(), during);
+
+    observerInterface()->deactivate();
+    QCOMPARE(QDeclarativeDebugHelper::animationSlowDownFactor(), qreal(1));
+    QCOMPARE(xAfterTenTicks(), qreal(160));
+
+    // A new client's observer starts from that state: one more pause is a change.
+    QSignalSpy sent(service(), &QDeclarativeObserverService::messageSent);
+    observerInterface()->activate();
+    QCOMPARE(xAfterTenTicks(), qreal(160));
+    service()->injectMessage(ObserverProtocol::message(ObserverProtocol::SetAnimationPaused, true));
+    QCOMPARE(xAfterTenTicks(), qreal(0));
+    observerInterface()->deactivate();
+    QCOMPARE(xAfterTenTicks(), qreal(160));
 }
 
 OBSERVER_TEST_MAIN(tst_ObserverPlugin)

@@ -5,6 +5,7 @@
 
 #include "testmain.h"
 
+#include "colorpickertool.h"
 #include "observerprotocol.h"
 #include "qdeclarativeobserverservice.h"
 #include "qdeclarativeview.h"
@@ -47,7 +48,8 @@ private Q_SLOTS:
     void createdOnceThenShownAndHidden();
     void connectionsMadeOnce();
     void wiringOfAnotherToolBox();
-    void freshToolBarShowsItsDefaults();
+    void freshToolBarShowsTheObserversState_data();
+    void freshToolBarShowsTheObserversState();
     void observerModeRoundTrip();
     void fromTheToolBar_data();
     void fromTheToolBar();
@@ -417,33 +419,73 @@ void tst_ToolBoxObserver::wiringOfAnotherToolBox()
     QVERIFY(!made->isVisible());
 }
 
-// Nothing is copied from the observer when the toolbox is made: the toolbar starts from its own
-// defaults and follows from the next change on. A color picked before is not shown either.
-void tst_ToolBoxObserver::freshToolBarShowsItsDefaults()
+// A toolbox made after the client changed things shows the observer as it is, not the toolbar's
+// defaults, and says nothing doing so; the first press of play then resumes the animations.
+void tst_ToolBoxObserver::freshToolBarShowsTheObserversState_data()
 {
-    observer->setDesignModeBehavior(true);
-    observer->setAnimationPaused(true);
-    observer->setAnimationSpeed(4.0);
-    QVERIFY(QMetaObject::invokeMethod(QDeclarativeViewObserverPrivate::get(observer),
-                                      "_q_changeToZoomTool"));
-    QVERIFY(QMetaObject::invokeMethod(observer, "selectedColorChanged",
-                                      Q_ARG(QColor, QColor(Qt::red))));
+    QTest::addColumn<bool>("designMode");
+    QTest::addColumn<QString>("tool");
+    QTest::addColumn<bool>("paused");
+    QTest::addColumn<double>("speed");
+    QTest::addColumn<QString>("speedShown");
+
+    QTest::newRow("as the observer starts")
+        << false << QStringLiteral("Select") << false << 1.0 << QStringLiteral("1x");
+    QTest::newRow("design mode, zoom, paused, slowed down")
+        << true << QStringLiteral("Zoom") << true << 4.0 << QStringLiteral("0.25x");
+    QTest::newRow("design mode, a color picked, slowed down")
+        << true << QStringLiteral("Color Picker") << false << 10.0 << QStringLiteral("0.1x");
+    QTest::newRow("design mode, marquee, paused")
+        << true << QStringLiteral("Select (Marquee)") << true << 1.0 << QStringLiteral("1x");
+}
+
+void tst_ToolBoxObserver::freshToolBarShowsTheObserversState()
+{
+    QFETCH(bool, designMode);
+    QFETCH(QString, tool);
+    QFETCH(bool, paused);
+    QFETCH(double, speed);
+    QFETCH(QString, speedShown);
+
+    QObject *d = QDeclarativeViewObserverPrivate::get(observer);
+    observer->setDesignModeBehavior(designMode);
+    observer->setAnimationPaused(paused);
+    observer->setAnimationSpeed(speed);
+    const bool picker = tool == QLatin1String("Color Picker");
+    const char *slot = tool == QLatin1String("Zoom") ? "_q_changeToZoomTool"
+        : picker                                     ? "_q_changeToColorPickerTool"
+        : tool == QLatin1String("Select (Marquee)")  ? "_q_changeToMarqueeSelectTool"
+                                                     : "_q_changeToSingleSelectTool";
+    QVERIFY(QMetaObject::invokeMethod(d, slot));
+    if (picker) {
+        // A click on the red square picks its color.
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(40, 40));
+        QCOMPARE(QDeclarativeViewObserverPrivate::get(observer)->colorPickerTool->selectedColor(),
+                 QColor(Qt::red));
+    }
+    sentSpy->clear();
 
     QVERIFY(setToolBoxVisible(true));
     QVERIFY2(toolBox(), "the observer made no toolbox");
-    QVERIFY(!action(QStringLiteral("Observer Mode"))->isChecked());
-    QCOMPARE(checkedTool(), QString());
-    QVERIFY(action(QStringLiteral("Zoom"))->isEnabled());
-    QCOMPARE(playIcon(), QStringLiteral("pause"));
-    QCOMPARE(checkedSpeed(), QStringLiteral("1x"));
-    QCOMPARE(shownColor(), QColor(Qt::black));
-
-    QVERIFY(QMetaObject::invokeMethod(observer, "selectedColorChanged",
-                                      Q_ARG(QColor, QColor(Qt::blue))));
-    QCOMPARE(shownColor(), QColor(Qt::blue));
-    observer->setAnimationSpeed(8.0);
-    QCOMPARE(checkedSpeed(), QStringLiteral("0.125x"));
+    QCOMPARE(action(QStringLiteral("Observer Mode"))->isChecked(), designMode);
+    QCOMPARE(action(QStringLiteral("Zoom"))->isEnabled(), designMode);
+    // The marquee tool has no button of its own: no button shows it.
+    QCOMPARE(checkedTool(), tool);
+    QCOMPARE(playIcon(), paused ? QStringLiteral("play") : QStringLiteral("pause"));
+    QCOMPARE(checkedSpeed(), speedShown);
+    QCOMPARE(shownColor(), picker ? QColor(Qt::red) : QColor(Qt::black));
     QCOMPARE(toolBarLog, QStringList());
+    QCOMPARE(sent(), QStringList());
+
+    // The first press asks for the other state.
+    click(QStringLiteral("Play/Pause Animations"));
+    QCOMPARE(toolBarLog,
+             QStringList {QStringLiteral("animationPausedChanged(%1)")
+                              .arg(paused ? QLatin1String("false") : QLatin1String("true"))});
+    QCOMPARE(sent(),
+             QStringList {QStringLiteral("AnimationPausedChanged %1")
+                              .arg(paused ? QLatin1String("false") : QLatin1String("true"))});
+    QCOMPARE(playIcon(), paused ? QStringLiteral("pause") : QStringLiteral("play"));
 }
 
 // Toggled on the toolbar, design mode reaches the observer and the client once; the observer's
@@ -483,7 +525,7 @@ void tst_ToolBoxObserver::fromTheToolBar_data()
 {
     QTest::addColumn<QStringList>("clicks");
     QTest::addColumn<QStringList>("messages"); // sent to the client, in order
-    QTest::addColumn<QString>("tool"); // checked on the toolbar afterwards
+    QTest::addColumn<QString>("tool"); // checked on the toolbar afterwards; Select at first
     QTest::addColumn<QString>("speed");
     QTest::addColumn<QString>("icon");
 
@@ -500,17 +542,17 @@ void tst_ToolBoxObserver::fromTheToolBar_data()
         << QStringLiteral("Select (Marquee)") << QStringLiteral("1x") << QStringLiteral("pause");
     QTest::newRow("pause and play")
         << list({"Play/Pause Animations", "Play/Pause Animations"})
-        << list({"AnimationPausedChanged true", "AnimationPausedChanged false"}) << QString()
-        << QStringLiteral("1x") << QStringLiteral("pause");
+        << list({"AnimationPausedChanged true", "AnimationPausedChanged false"})
+        << QStringLiteral("Select") << QStringLiteral("1x") << QStringLiteral("pause");
     QTest::newRow("pause") << list({"Play/Pause Animations"})
-                           << list({"AnimationPausedChanged true"}) << QString()
+                           << list({"AnimationPausedChanged true"}) << QStringLiteral("Select")
                            << QStringLiteral("1x") << QStringLiteral("play");
     QTest::newRow("half speed chosen twice reaches the client once")
-        << list({"0.5x", "0.5x"}) << list({"AnimationSpeedChanged 2"}) << QString()
+        << list({"0.5x", "0.5x"}) << list({"AnimationSpeedChanged 2"}) << QStringLiteral("Select")
         << QStringLiteral("0.5x") << QStringLiteral("pause");
     QTest::newRow("a tenth, then full speed")
         << list({"0.1x", "1x"}) << list({"AnimationSpeedChanged 10", "AnimationSpeedChanged 1"})
-        << QString() << QStringLiteral("1x") << QStringLiteral("pause");
+        << QStringLiteral("Select") << QStringLiteral("1x") << QStringLiteral("pause");
 }
 
 void tst_ToolBoxObserver::fromTheToolBar()
@@ -563,17 +605,19 @@ void tst_ToolBoxObserver::fromTheClient_data()
                                   << QStringLiteral("1x") << QStringLiteral("pause") << true;
     QTest::newRow("an eighth of the speed")
         << int(ObserverProtocol::SetAnimationSpeed) << Fields([](QDataStream &s) { s << 8.0; })
-        << QStringList() << QString() << QStringLiteral("0.125x") << QStringLiteral("pause")
-        << true;
+        << QStringList() << QStringLiteral("Select") << QStringLiteral("0.125x")
+        << QStringLiteral("pause") << true;
     QTest::newRow("a speed no entry offers")
         << int(ObserverProtocol::SetAnimationSpeed) << Fields([](QDataStream &s) { s << 3.0; })
-        << QStringList() << QString() << QStringLiteral("1x") << QStringLiteral("pause") << true;
+        << QStringList() << QStringLiteral("Select") << QStringLiteral("1x")
+        << QStringLiteral("pause") << true;
     QTest::newRow("paused") << int(ObserverProtocol::SetAnimationPaused)
                             << Fields([](QDataStream &s) { s << true; }) << QStringList()
-                            << QString() << QStringLiteral("1x") << QStringLiteral("play") << true;
+                            << QStringLiteral("Select") << QStringLiteral("1x")
+                            << QStringLiteral("play") << true;
     QTest::newRow("design mode off")
         << int(ObserverProtocol::SetDesignMode) << Fields([](QDataStream &s) { s << false; })
-        << list({"SetDesignMode false"}) << QString() << QStringLiteral("1x")
+        << list({"SetDesignMode false"}) << QStringLiteral("Select") << QStringLiteral("1x")
         << QStringLiteral("pause") << false;
 }
 
@@ -605,8 +649,8 @@ void tst_ToolBoxObserver::fromTheClient()
     QCOMPARE(action(QStringLiteral("Zoom"))->isEnabled(), designMode);
 }
 
-// Colors picked in the view reach the swatch from the toolbox's creation on, and "Copy Color"
-// copies the last one.
+// The swatch shows the color picked last, also before the toolbox was made, and "Copy Color"
+// copies it.
 void tst_ToolBoxObserver::pickedColor()
 {
     observer->setDesignModeBehavior(true);
@@ -620,7 +664,7 @@ void tst_ToolBoxObserver::pickedColor()
 
     QVERIFY(setToolBoxVisible(true));
     QVERIFY2(toolBox(), "the observer made no toolbox");
-    QCOMPARE(shownColor(), QColor(Qt::black));
+    QCOMPARE(shownColor(), QColor(Qt::red));
     QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, onTheBackground);
     QCOMPARE(shownColor(), QColor(Qt::white));
     QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, onTheRedSquare);

@@ -1,8 +1,40 @@
 #include "toolboxwiring.h"
 
+#include "colorpickertool.h"
 #include "qdeclarativeviewobserver.h"
+#include "qdeclarativeviewobserver_p.h"
 #include "qmltoolbar.h"
 #include "toolbox.h"
+
+namespace {
+
+// A toolbox may open long after the client changed the tool, paused or slowed the animations or
+// picked a color: its controls show the observer's state from the start, so that the first press
+// of a button asks for a change. The toolbar's public slots show a state without signalling it.
+void showObserverState(QDeclarativeViewObserver *observer, QmlToolBar *toolBar)
+{
+    const QDeclarativeViewObserverPrivate *d = QDeclarativeViewObserverPrivate::get(observer);
+    toolBar->setDesignModeBehavior(d->designModeBehavior);
+    switch (d->toolMode) {
+    case ObserverProtocol::SingleSelectMode:
+        toolBar->activateSelectTool();
+        break;
+    case ObserverProtocol::MarqueeSelectMode:
+        toolBar->activateMarqueeSelectTool();
+        break;
+    case ObserverProtocol::ZoomMode:
+        toolBar->activateZoom();
+        break;
+    case ObserverProtocol::PickColorMode:
+        toolBar->activateColorPicker();
+        break;
+    }
+    toolBar->setAnimationSpeed(d->animationSpeed);
+    toolBar->setAnimationPaused(d->animationPaused);
+    toolBar->setColorBoxColor(d->colorPickerTool->selectedColor());
+}
+
+} // namespace
 
 ToolBox *createObserverToolBox(QDeclarativeViewObserver *observer, QObject *privateObject,
                                QWidget *parentView)
@@ -44,5 +76,6 @@ ToolBox *createObserverToolBox(QDeclarativeViewObserver *observer, QObject *priv
     // The toolbar's applyChangesToQmlFileSelected() has no receiver: nothing applies changes to
     // the viewer from here.
 
+    showObserverState(observer, toolBar);
     return toolBox;
 }
