@@ -82,6 +82,36 @@ void warnUnhandled(const char *text, const QString &key)
     qWarning().nospace() << text << ' ' << key << ' ';
 }
 
+QString notEditableReason(const QObject *object)
+{
+    return isRuntimeObject(object)
+        ? QStringLiteral("it is part of the QML runtime, not of the scene")
+        : QStringLiteral("it is an internal part of its item, not an object QML made");
+}
+
+void warnRefused(const QString &what)
+{
+    qWarning().noquote() << QStringLiteral("Observer: refused to ") + what;
+}
+
+void warnNoObject(const char *action, int id)
+{
+    qWarning().noquote() << QStringLiteral("Observer: cannot %1 object %2: no object has that "
+                                           "debug id (it may have been destroyed)")
+                                .arg(QLatin1String(action))
+                                .arg(id);
+}
+
+// The object is the root or one of its QObject ancestors (the root goes with them).
+bool holdsRoot(QObject *object, QObject *root)
+{
+    for (QObject *o = root; o; o = o->parent()) {
+        if (o == object)
+            return true;
+    }
+    return false;
+}
+
 // The host's clock takes the speed at single precision; paused freezes it.
 void applySlowDown(bool paused, double speed)
 {
@@ -424,16 +454,31 @@ void QDeclarativeViewObserver::handleMessage(const QByteArray &message)
         stream >> qml >> parentId;
         const QStringList imports = readStringList(stream);
         stream >> filename;
-        d->_q_createQmlObject(qml, QDeclarativeDebugService::objectForId(parentId), imports,
-                              filename);
+        QObject *parent = QDeclarativeDebugService::objectForId(parentId);
+        if (!parent)
+            warnNoObject("create an object under", parentId);
+        d->_q_createQmlObject(qml, parent, imports, filename);
         break;
     }
     case ObserverProtocol::DestroyObject: {
         qint32 id = -1;
         stream >> id;
         QObject *object = QDeclarativeDebugService::objectForId(id);
-        if (isEditable(object))
+        if (!object) {
+            warnNoObject("destroy", id);
+        } else if (!isEditable(object)) {
+            warnRefused(QStringLiteral("destroy %1: %2")
+                            .arg(QDeclarativeViewObserverPrivate::describe(object),
+                                 notEditableReason(object)));
+        } else if (holdsRoot(object, d->view->rootObject())) {
+            // The view would show nothing, with nothing left to select or to create objects in;
+            // a reload brings the scene back as the file has it.
+            warnRefused(QStringLiteral("destroy %1: it holds the root object of the scene, which "
+                                       "would leave an empty view (reload the scene instead)")
+                            .arg(QDeclarativeViewObserverPrivate::describe(object)));
+        } else {
             object->deleteLater();
+        }
         break;
     }
     case ObserverProtocol::MoveObject: {
@@ -442,7 +487,20 @@ void QDeclarativeViewObserver::handleMessage(const QByteArray &message)
         stream >> id >> parentId;
         QObject *object = QDeclarativeDebugService::objectForId(id);
         QObject *newParent = QDeclarativeDebugService::objectForId(parentId);
-        if (isEditable(object) && isEditable(newParent))
+        if (!object)
+            warnNoObject("move", id);
+        else if (!newParent)
+            warnNoObject("move into", parentId);
+        else if (!isEditable(object))
+            warnRefused(QStringLiteral("move %1: %2")
+                            .arg(QDeclarativeViewObserverPrivate::describe(object),
+                                 notEditableReason(object)));
+        else if (!isEditable(newParent))
+            warnRefused(QStringLiteral("move %1 into %2: %3")
+                            .arg(QDeclarativeViewObserverPrivate::describe(object),
+                                 QDeclarativeViewObserverPrivate::describe(newParent),
+                                 notEditableReason(newParent)));
+        else
             d->_q_reparentQmlObject(object, newParent);
         break;
     }

@@ -5,6 +5,7 @@
 #include "livelayeritem.h"
 #include "liveselectiontool.h"
 #include "overlayitemtype.h"
+#include "qdeclarativedebugservice.h"
 #include "qdeclarativeengine.h"
 #include "qdeclarativeimportguard_p.h"
 #include "qdeclarativeitem.h"
@@ -15,6 +16,7 @@
 #include "toolboxwiring.h"
 #include "zoomtool.h"
 
+#include <QtCore/qdebug.h>
 #include <QtCore/qset.h>
 #include <QtCore/qvector.h>
 #include <QtGui/qevent.h>
@@ -238,8 +240,16 @@ void QDeclarativeViewObserverPrivate::_q_changeToColorPickerTool()
 
 // ---- view status and the toolbox ----
 
+// Reloaded means a new scene is there: a load that ends in an error sends none (the host prints
+// the errors, and a client waiting for the scene tells its user). The old scene is gone either
+// way, and so is the editing context inside it.
 void QDeclarativeViewObserverPrivate::_q_onStatusChanged(QDeclarativeView::Status status)
 {
+    if (status == QDeclarativeView::Error) {
+        if (subcomponentEditorTool->contextIndex() != -1)
+            subcomponentEditorTool->clear();
+        return;
+    }
     if (status != QDeclarativeView::Ready)
         return;
     if (QGraphicsObject *root = view->rootObject()) {
@@ -487,10 +497,62 @@ void QDeclarativeViewObserverPrivate::enterItemContext(QGraphicsItem *item)
 
 void QDeclarativeViewObserverPrivate::_q_changeContextPathIndex(int index)
 {
+    const int current = subcomponentEditorTool->contextIndex();
+    if (index < 0 || index > current) {
+        qWarning().noquote()
+            << QStringLiteral("Observer: no context %1 in the context path, which goes from 0 to "
+                              "%2; the context stays at %2")
+                   .arg(index)
+                   .arg(current);
+        return;
+    }
     subcomponentEditorTool->popToIndex(index);
 }
 
 // ---- live editing ----
+
+// What the observer refused or could not do for the client is said on the application's stderr
+// through Qt's warning channel, where the application's own QML errors appear.
+QString QDeclarativeViewObserverPrivate::describe(QObject *object)
+{
+    if (!object)
+        return QStringLiteral("<none>");
+    QString text = QStringLiteral("%1 (%2")
+                       .arg(QDeclarativeDebugService::idForObject(object))
+                       .arg(QString::fromLatin1(object->metaObject()->className()));
+    if (!object->objectName().isEmpty())
+        text += QStringLiteral(" \"%1\"").arg(object->objectName());
+    return text + QLatin1Char(')');
+}
+
+// Each error as Qt prints a QML error, "file:line:column: description", with the file name the
+// client gave and the position in the QML it sent: the import lines put in front of it are not
+// counted, and an error in one of them names that import. An error with neither file nor place
+// is the runtime's own explanation, told as it is.
+void QDeclarativeViewObserverPrivate::warnCreateErrors(const QList<QDeclarativeError> &errors,
+                                                       const QStringList &imports,
+                                                       const QString &filename)
+{
+    const QString file = filename.isEmpty() ? QStringLiteral("<Unknown File>") : filename;
+    for (const QDeclarativeError &error : errors) {
+        if (error.url().isEmpty() && error.line() <= 0) {
+            qWarning().noquote() << error.description();
+            continue;
+        }
+        QString where = file;
+        QString description = error.description();
+        const int line = error.line() - imports.size();
+        if (error.line() > 0 && line <= 0) {
+            description = QStringLiteral("import \"%1\": %2")
+                              .arg(imports.at(error.line() - 1).trimmed(), description);
+        } else if (line > 0) {
+            where += QLatin1Char(':') + QString::number(line);
+            if (error.column() > 0)
+                where += QLatin1Char(':') + QString::number(error.column());
+        }
+        qWarning().noquote().nospace() << where << ": " << description;
+    }
+}
 
 void QDeclarativeViewObserverPrivate::_q_createQmlObject(const QString &qml, QObject *parent,
                                                          const QStringList &imports,
@@ -522,14 +584,16 @@ void QDeclarativeViewObserverPrivate::_q_createQmlObject(const QString &qml, QOb
             errors = guard->explain(errors);
             guard->takeRefused();
         }
-        for (const QDeclarativeError &error : qAsConst(errors))
-            qWarning().noquote() << (filename.isEmpty() ? error.description() : error.toString());
+        warnCreateErrors(errors, imports, filename);
         return;
     }
-
     QObject *object = component.create(context);
-    if (!object)
+    if (!object) {
+        qWarning().noquote()
+            << QStringLiteral("Observer: cannot create an object under %1:").arg(describe(parent));
+        warnCreateErrors(component.errors(), imports, filename);
         return;
+    }
 
     object->setParent(parent);
     QDeclarativeItem *item = qobject_cast<QDeclarativeItem *>(object);
@@ -564,8 +628,18 @@ void QDeclarativeViewObserverPrivate::_q_reparentQmlObject(QObject *object, QObj
         return;
     // A parent loop would hang or crash the application the next time anything walks up the
     // tree or deletes it; half a move (one tree but not the other) would leave them disagreeing.
-    if (wouldBeOwnAncestor(object, newParent))
+    if (object == newParent) {
+        qWarning().noquote()
+            << QStringLiteral("Observer: refused to move %1 into itself").arg(describe(object));
         return;
+    }
+    if (wouldBeOwnAncestor(object, newParent)) {
+        qWarning().noquote()
+            << QStringLiteral("Observer: refused to move %1 into %2: that is inside it, and an "
+                              "object cannot be its own ancestor")
+                   .arg(describe(object), describe(newParent));
+        return;
+    }
 
     object->setParent(newParent);
     QDeclarativeItem *item = qobject_cast<QDeclarativeItem *>(object);

@@ -103,6 +103,11 @@ public:
     void clearSelectionAndHighlights();
     void reportSelection(const QList<QObject *> &objects);
 
+    // An object as the observer's messages name it: its debug id, class and object name.
+    static QString describe(QObject *object);
+    static void warnCreateErrors(const QList<QDeclarativeError> &errors, const QStringList &imports,
+                                 const QString &filename);
+
 public Q_SLOTS:
     void _q_setToolBoxVisible(bool visible);
     void _q_reloadView();

@@ -6,6 +6,7 @@
 #include <QtCore/qfileinfo.h>
 #include <QtCore/qprocess.h>
 #include <QtCore/qscopedpointer.h>
+#include <QtCore/qtemporarydir.h>
 #include <QtGui/qcolor.h>
 #include <QtNetwork/qhostaddress.h>
 #include <QtNetwork/qtcpserver.h>
@@ -58,9 +59,12 @@ private Q_SLOTS:
     void designModeRoundTrip();
     void newClientActivatesAgain();
     void engineDebuggerIdsReachTheObserver();
+    void reloadOfAFileThatNoLongerLoads();
 
 private:
-    bool startHost();
+    // Starts qmlhost on the file, its stderr passed on or, with readErrors, kept in errors.
+    bool startHost(const QString &file = QStringLiteral(OBSERVER_TEST_FIXTURES "/plugin/scene.qml"),
+                   bool readErrors = false);
     // One attempt: the host may not listen yet. Leaves session set when it worked.
     bool tryConnect();
     void stopHost();
@@ -68,6 +72,7 @@ private:
     bool waitForResult(QQmlEngineDebugClient *client);
 
     QProcess host;
+    QString errors;
     quint16 port = 0;
     QScopedPointer<Session> session;
 };
@@ -95,16 +100,22 @@ void tst_EndToEnd::stopHost()
     }
 }
 
-bool tst_EndToEnd::startHost()
+bool tst_EndToEnd::startHost(const QString &file, bool readErrors)
 {
     // Reserved for this process; the host binds it right away.
     port = freeLoopbackPort();
     if (!port)
         return false;
     host.setProgram(hostBinary);
-    host.setArguments({QStringLiteral("-qmljsdebugger=port:%1,block").arg(port),
-                       QStringLiteral(OBSERVER_TEST_FIXTURES "/plugin/scene.qml")});
-    host.setProcessChannelMode(QProcess::ForwardedChannels);
+    host.setArguments({QStringLiteral("-qmljsdebugger=port:%1,block").arg(port), file});
+    errors.clear();
+    host.setProcessChannelMode(readErrors ? QProcess::ForwardedOutputChannel
+                                          : QProcess::ForwardedChannels);
+    if (readErrors)
+        connect(
+            &host, &QProcess::readyReadStandardError, this,
+            [this] { errors += QString::fromLocal8Bit(host.readAllStandardError()); },
+            Qt::UniqueConnection);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     host.setProcessEnvironment(env);
@@ -229,6 +240,45 @@ void tst_EndToEnd::engineDebuggerIdsReachTheObserver()
     observer.sendMessage(QByteArray::fromHex(QByteArray("00000007") + boxHex));
     QTRY_VERIFY_WITH_TIMEOUT(
         observer.receivedHex(before).contains(QStringLiteral("0000000600000000")), 10000);
+}
+
+// The file changed on disk and no longer loads: the reload says why on stderr, as at startup, and
+// no Reloaded comes, since there is no new scene. Fixed, the next reload brings the scene back.
+void tst_EndToEnd::reloadOfAFileThatNoLongerLoads()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString file = dir.filePath(QStringLiteral("scene.qml"));
+    QVERIFY(QFile::copy(QStringLiteral(OBSERVER_TEST_FIXTURES "/plugin/scene.qml"), file));
+    QVERIFY(QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner));
+    QVERIFY(startHost(file, true));
+    CONNECT_SESSION();
+    ObserverClient &client = session->observer;
+    QTRY_VERIFY_WITH_TIMEOUT(!client.received.isEmpty(), 10000);
+
+    const QByteArray reload = QByteArray::fromHex("0000000a");
+    const QByteArray reloaded = QByteArray::fromHex("0000000b");
+    {
+        QFile broken(file);
+        QVERIFY(broken.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        broken.write("import QtQuick 1.1\nRectangle {\n    width: 100\n    Nowhere { }\n}\n");
+    }
+    int before = client.received.size();
+    client.sendMessage(reload);
+    QTRY_VERIFY2_WITH_TIMEOUT(errors.contains(file + QStringLiteral(":4:5: Nowhere is not a type")),
+                              qPrintable(errors), 10000);
+    QCOMPARE(host.state(), QProcess::Running);
+    QVERIFY(!client.received.mid(before).contains(reloaded));
+
+    QFile::remove(file);
+    QVERIFY(QFile::copy(QStringLiteral(OBSERVER_TEST_FIXTURES "/plugin/scene.qml"), file));
+    errors.clear();
+    before = client.received.size();
+    client.sendMessage(reload);
+    QTRY_VERIFY_WITH_TIMEOUT(client.received.mid(before).contains(reloaded), 10000);
+    // The root's context comes back before Reloaded.
+    QVERIFY(client.receivedHex(before).contains(rootPath));
+    QCOMPARE(errors, QString());
 }
 
 OBSERVER_TEST_MAIN(tst_EndToEnd)

@@ -72,6 +72,10 @@ void tst_FaultsDestroyed::heldObjectGoesAway_data()
                  {Removal::Delete, Removal::DeleteLater, Removal::Script, Removal::DestroyObject}) {
                 if (how == Removal::Script && target != QLatin1String("made"))
                     continue;
+                // A client's DestroyObject of the root is refused (the scene would be lost); the
+                // application can still take the root down every other way.
+                if (how == Removal::DestroyObject && target == QLatin1String("root"))
+                    continue;
                 if (role == QLatin1String("selected with a child")
                     && target == QLatin1String("leaf"))
                     continue;
@@ -202,7 +206,7 @@ void tst_FaultsDestroyed::everythingGoesAtOnce_data()
     QTest::addColumn<Removal>("how");
     QTest::newRow("root deleted") << Removal::Delete;
     QTest::newRow("root deleted later") << Removal::DeleteLater;
-    QTest::newRow("root by DestroyObject") << Removal::DestroyObject;
+    // A client's DestroyObject of the root is refused: the live-editing suite shows that.
 }
 
 // Selected, highlighted and entered all at the same time, then the root goes: the view is left

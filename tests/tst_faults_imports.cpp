@@ -110,20 +110,27 @@ void tst_FaultsImports::createObjectRefused_data()
 {
     QTest::addColumn<QString>("qml");
     QTest::addColumn<QStringList>("imports");
+    QTest::addColumn<QString>("said"); // with its place in the text the client sent
 
-    QTest::newRow("in the import list") << "Rectangle { width: 5; height: 5 }"
-                                        << QStringList {QStringLiteral("import QtQuick 2.0")};
+    const QString refused =
+        QStringLiteral("QtQuick 2.0 is not available in this runtime; use QtQuick 1.1");
+    QTest::newRow("in the import list")
+        << "Rectangle { width: 5; height: 5 }" << QStringList {QStringLiteral("import QtQuick 2.0")}
+        << QStringLiteral("<Unknown File>: import \"import QtQuick 2.0\": ") + refused;
     QTest::newRow("in the QML text")
-        << "import QtQuick 2.0\nRectangle { width: 5; height: 5 }" << QStringList();
+        << "import QtQuick 2.0\nRectangle { width: 5; height: 5 }" << QStringList()
+        << QStringLiteral("<Unknown File>:1:1: ") + refused;
     QTest::newRow("after a QtQuick 1.1 import")
         << "Rectangle { width: 5; height: 5 }"
-        << QStringList {QStringLiteral("import QtQuick 1.1"), QStringLiteral("import QtQuick 2.0")};
+        << QStringList {QStringLiteral("import QtQuick 1.1"), QStringLiteral("import QtQuick 2.0")}
+        << QStringLiteral("<Unknown File>: import \"import QtQuick 2.0\": ") + refused;
 }
 
 void tst_FaultsImports::createObjectRefused()
 {
     QFETCH(QString, qml);
     QFETCH(QStringList, imports);
+    QFETCH(QString, said);
 
     FaultScene scene;
     QVERIFY(scene.root());
@@ -136,9 +143,7 @@ void tst_FaultsImports::createObjectRefused()
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
     qInstallMessageHandler(previous);
-    QCOMPARE(capturedWarnings,
-             QStringList {
-                 QStringLiteral("QtQuick 2.0 is not available in this runtime; use QtQuick 1.1")});
+    QCOMPARE(capturedWarnings, QStringList {said});
     QCOMPARE(scene.root()->childItems().size(), childrenBefore);
     QCOMPARE(QQml_colorProvider(), m_colorProvider);
 

@@ -86,11 +86,17 @@ private Q_SLOTS:
     void importsAreUtf8();
     void badQmlCreatesNothing_data();
     void badQmlCreatesNothing();
+    void badQmlIsExplained_data();
+    void badQmlIsExplained();
     void moveToNonVisualParent();
     void moveIntoOwnSubtreeDoesNothing_data();
     void moveIntoOwnSubtreeDoesNothing();
     void destroyOnlySelectedItem();
     void destroyContextItem();
+    void refusedDestroyIsExplained_data();
+    void refusedDestroyIsExplained();
+    void contextBeyondThePath_data();
+    void contextBeyondThePath();
     void reloadKeepsSelection();
     void clearComponentCacheKeepsBindings();
     void clearComponentCacheRereadsFiles();
@@ -296,6 +302,51 @@ void tst_LiveEditing::badQmlCreatesNothing()
     QCOMPARE(madeUnder(box).size(), 1);
 }
 
+void tst_LiveEditing::badQmlIsExplained_data()
+{
+    QTest::addColumn<QString>("qml");
+    QTest::addColumn<QStringList>("imports");
+    QTest::addColumn<QString>("filename");
+    QTest::addColumn<QStringList>("errors");
+
+    const QStringList two {QStringLiteral("import QtQuick 1.1"),
+                           QStringLiteral("import QtQuick 1.0")};
+    QTest::newRow("does not compile: the position in the text sent")
+        << "Rectangle {\n    objectName: \"made\"\n    width: 10 +\n}" << quick
+        << QStringLiteral("Made.qml")
+        << QStringList {QStringLiteral("Made.qml:4:1: Expected token `numeric literal'")};
+    QTest::newRow("two imports before the text do not count")
+        << "Rectangle {\n    nothing: 1\n}" << two << QStringLiteral("Made.qml")
+        << QStringList {
+               QStringLiteral("Made.qml:2:5: Cannot assign to non-existent property \"nothing\"")};
+    QTest::newRow("unknown type, no file name")
+        << "Nowhere { }" << quick << QString()
+        << QStringList {QStringLiteral("<Unknown File>:1:1: Nowhere is not a type")};
+    QTest::newRow("an import that does not exist names the import")
+        << "Rectangle { }" << QStringList {QStringLiteral("import Nowhere 1.0")}
+        << QStringLiteral("Made.qml")
+        << QStringList {QStringLiteral(
+               "Made.qml: import \"import Nowhere 1.0\": module \"Nowhere\" is not installed")};
+}
+
+// A text that does not compile is told as Qt tells QML errors, each with its place in the text
+// the client sent and the file name it gave.
+void tst_LiveEditing::badQmlIsExplained()
+{
+    QFETCH(QString, qml);
+    QFETCH(QStringList, imports);
+    QFETCH(QString, filename);
+    QFETCH(QStringList, errors);
+
+    ToolScene scene;
+    QDeclarativeItem *box = scene.item("box");
+    MessageRecorder recorder;
+    scene.inject(createObject(qml, idOf(box), imports, filename));
+
+    QCOMPARE(recorder.warnings, errors);
+    QVERIFY(!recorder.warnings.join(QLatin1Char('\n')).contains(QLatin1String("not ready")));
+}
+
 // Only the QObject parent changes; the item stays where it is drawn.
 void tst_LiveEditing::moveToNonVisualParent()
 {
@@ -320,28 +371,33 @@ void tst_LiveEditing::moveIntoOwnSubtreeDoesNothing_data()
     QTest::addColumn<QString>("newParent");
     // Moved to a non-visual parent first, so that the QObject tree and the item tree differ.
     QTest::addColumn<QString>("detached");
+    QTest::addColumn<QString>("why"); // the end of what the observer says
 
     QTest::newRow("item under itself") << "box"
                                        << "box"
-                                       << "";
+                                       << ""
+                                       << "into itself";
+    const QString inside = QStringLiteral("that is inside it, and an object cannot be its own "
+                                          "ancestor");
     QTest::newRow("item under its child") << "box"
                                           << "inner"
-                                          << "";
+                                          << "" << inside;
     QTest::newRow("item under its grandchild") << "box"
                                                << "innermost"
-                                               << "";
+                                               << "" << inside;
     QTest::newRow("root under a descendant") << "root"
                                              << "innermost"
-                                             << "";
+                                             << "" << inside;
     QTest::newRow("non-visual object under itself") << "helper"
                                                     << "helper"
-                                                    << "";
+                                                    << ""
+                                                    << "into itself";
     QTest::newRow("ancestor only in the item tree") << "box"
                                                     << "inner"
-                                                    << "inner";
+                                                    << "inner" << inside;
     QTest::newRow("ancestor only in the QObject tree") << "plain"
                                                        << "helper"
-                                                       << "helper";
+                                                       << "helper" << inside;
 }
 
 void tst_LiveEditing::moveIntoOwnSubtreeDoesNothing()
@@ -349,6 +405,7 @@ void tst_LiveEditing::moveIntoOwnSubtreeDoesNothing()
     QFETCH(QString, object);
     QFETCH(QString, newParent);
     QFETCH(QString, detached);
+    QFETCH(QString, why);
 
     ToolScene scene;
     auto find = [&scene](const QString &name) -> QObject * {
@@ -384,8 +441,13 @@ void tst_LiveEditing::moveIntoOwnSubtreeDoesNothing()
         QCOMPARE(item->parentItem(), parentItemBefore);
     QVERIFY(treesEnd(moved));
     QVERIFY(treesEnd(target));
-    // Refused before either tree is touched: Qt's item tree has nothing to complain about.
-    QCOMPARE(recorder.warnings, QStringList());
+    // Refused before either tree is touched: Qt's item tree has nothing to complain about, and
+    // the observer says what it refused and why.
+    QCOMPARE(recorder.warnings.size(), 1);
+    const QString said = recorder.warnings.first();
+    QVERIFY2(said.startsWith(QStringLiteral("Observer: refused to move %1 (").arg(idOf(moved)))
+                 && said.endsWith(why),
+             qPrintable(said));
 
     // A move that closes no loop still works afterwards.
     QDeclarativeItem *side = scene.item("second");
@@ -427,6 +489,78 @@ void tst_LiveEditing::destroyContextItem()
     QCOMPARE(scene.editor->contextIndex(), 0);
     QCOMPARE(scene.takeSent(), QStringList {QStringLiteral("ContextPathUpdated [Item]")});
     QVERIFY(!scene.mask()->isVisible());
+}
+
+void tst_LiveEditing::refusedDestroyIsExplained_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("the root object")
+        << "root"
+        << "it holds the root object of the scene, which would leave an empty view "
+           "(reload the scene instead)";
+    QTest::newRow("the engine") << "engine"
+                                << "it is part of the QML runtime, not of the scene";
+    QTest::newRow("an object that is gone")
+        << "gone"
+        << "no object has that debug id (it may have been destroyed)";
+}
+
+// The scene stays: nothing is deleted, and the application's stderr says why.
+void tst_LiveEditing::refusedDestroyIsExplained()
+{
+    QFETCH(QString, target);
+    QFETCH(QString, said);
+
+    ToolScene scene;
+    QPointer<QObject> root = scene.root();
+    const int id = target == QLatin1String("root") ? idOf(root)
+        : target == QLatin1String("engine")        ? idOf(scene.view.engine())
+                                                   : deadId();
+    MessageRecorder recorder;
+    scene.inject(message(ObserverProtocol::DestroyObject, qint32(id)));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    QVERIFY(root);
+    QCOMPARE(scene.view.rootObject(), root.data());
+    QCOMPARE(recorder.warnings.size(), 1);
+    QVERIFY2(recorder.warnings.first().endsWith(said), qPrintable(recorder.warnings.first()));
+    QVERIFY2(recorder.warnings.first().contains(QString::number(id)),
+             qPrintable(recorder.warnings.first()));
+}
+
+void tst_LiveEditing::contextBeyondThePath_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::newRow("one beyond the end") << 2;
+    QTest::newRow("far beyond") << 40;
+    QTest::newRow("negative") << -1;
+}
+
+// An index the path does not have changes nothing and says so.
+void tst_LiveEditing::contextBeyondThePath()
+{
+    QFETCH(int, index);
+
+    ToolScene scene;
+    scene.setDesignMode(true);
+    scene.editor->enterItem(scene.item("box"));
+    QCOMPARE(scene.editor->contextIndex(), 1);
+    scene.takeSent();
+
+    MessageRecorder recorder;
+    scene.inject(message(ObserverProtocol::SetContextPathIdx, qint32(index)));
+    QCOMPARE(scene.editor->contextIndex(), 1);
+    QCOMPARE(scene.takeSent(), QStringList());
+    QCOMPARE(recorder.warnings,
+             QStringList {QStringLiteral("Observer: no context %1 in the context path, which "
+                                         "goes from 0 to 1; the context stays at 1")
+                              .arg(index)});
+
+    // The path itself still works.
+    scene.inject(message(ObserverProtocol::SetContextPathIdx, qint32(0)));
+    QCOMPARE(scene.editor->contextIndex(), 0);
+    QCOMPARE(recorder.warnings.size(), 1);
 }
 
 void tst_LiveEditing::reloadKeepsSelection()

@@ -665,10 +665,23 @@ void tst_ViewObserver::viewStatusRestartsContext()
     QCOMPARE(scene.d->subcomponentEditorTool->contextIndex(), 0);
     QCOMPARE(scene.d->subcomponentEditorTool->topContext(), scene.root());
 
-    // A file that fails to load is not Ready: nothing goes out.
+    // A file that fails to load brings no new scene: no Reloaded, but the old scene's context
+    // is gone and the client hears of the empty path.
+    scene.takeSent();
     scene.view.setSource(QUrl::fromLocalFile(fixture(QStringLiteral("broken.qml"))));
     QCOMPARE(scene.view.status(), QDeclarativeView::Error);
-    QVERIFY(!scene.takeSent().contains(QStringLiteral("Reloaded")));
+    const QStringList failed = scene.takeSent();
+    QVERIFY2(!failed.contains(QStringLiteral("Reloaded")),
+             qPrintable(failed.join(QLatin1String("; "))));
+    QCOMPARE(failed.value(failed.size() - 1), QStringLiteral("ContextPathUpdated []"));
+    QCOMPARE(scene.d->subcomponentEditorTool->contextIndex(), -1);
+
+    // The file fixed: the scene and its context come back.
+    scene.view.setSource(source);
+    QCOMPARE(scene.takeSent().mid(0, 2),
+             (QStringList {QStringLiteral("ContextPathUpdated [Rectangle]"),
+                           QStringLiteral("Reloaded")}));
+    QCOMPARE(scene.d->subcomponentEditorTool->topContext(), scene.root());
 }
 
 void tst_ViewObserver::showAppOnTop()

@@ -1,4 +1,5 @@
 #include "hostoptions.h"
+#include "loadfailure.h"
 #include "observerhook.h"
 #include "qdeclarativehostenvironment.h"
 #include "qdeclarativeobserverservice.h"
@@ -16,16 +17,6 @@ namespace {
 void printError(const QString &text)
 {
     std::fprintf(stderr, "qmlhost: %s\n", qPrintable(text));
-}
-
-// file:line:column: message, the form editors and IDEs jump to.
-void printQmlErrors(const QList<QDeclarativeError> &errors)
-{
-    for (const QDeclarativeError &e : errors) {
-        const QString where = e.url().isLocalFile() ? e.url().toLocalFile() : e.url().toString();
-        std::fprintf(stderr, "%s:%d:%d: %s\n", qPrintable(where), e.line(), e.column(),
-                     qPrintable(e.description()));
-    }
 }
 
 } // namespace
@@ -82,12 +73,8 @@ int main(int argc, char *argv[])
     QDeclarativeView view;
     view.setWindowTitle(QStringLiteral("%1 - qmlhost").arg(file.fileName()));
     view.setSource(QUrl::fromLocalFile(file.absoluteFilePath()));
-    if (view.status() == QDeclarativeView::Error || !view.rootObject()) {
-        printQmlErrors(view.errors());
-        if (view.errors().isEmpty())
-            printError(QStringLiteral("%1 has no visual root item").arg(options.file));
+    if (printLoadFailure(view, options.file))
         return 1;
-    }
     view.show();
     new ObserverHook(&view, options.toolBox);
 

@@ -1,5 +1,6 @@
 #include "observerhook.h"
 
+#include "loadfailure.h"
 #include "qdeclarativeview.h"
 
 #include <QtCore/qcoreevent.h>
@@ -45,4 +46,6 @@ void ObserverHook::reload()
     m_view->setSource(QUrl());
     m_view->engine()->clearComponentCache();
     m_view->setSource(source);
+    // The window is empty now; the scene comes back with the next reload of a file that loads.
+    printLoadFailure(*m_view, source.toLocalFile());
 }
