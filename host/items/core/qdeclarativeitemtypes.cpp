@@ -6,6 +6,7 @@
 #include "qdeclarativeinputtypes_p.h"
 #include "qdeclarativeitem.h"
 #include "qdeclarativelayouttypes_p.h"
+#include "qdeclarativemodeltypes_p.h"
 #include "qdeclarativemouseevent.h"
 #include "qdeclarativepen.h"
 #include "qdeclarativeqmltypes_p.h"
@@ -61,6 +62,7 @@ void registerVersion(int minor)
     QDeclarativeStateTypes::registerTypes(uri, minor);
     QDeclarativeLayoutTypes::registerTypes(uri, minor);
     QDeclarativeQmlTypes::registerTypes(uri, minor);
+    QDeclarativeModelTypes::registerTypes(uri, minor);
 }
 
 } // namespace

@@ -29,6 +29,10 @@ public:
 
     static QDeclarativePositionerAttached *qmlAttachedProperties(QObject *object);
 
+    // Lays the children out again now (once QML has built the positioner); also for a Repeater
+    // that changed the order of its delegates, which no item change reports.
+    void positionItems();
+
 Q_SIGNALS:
     void spacingChanged();
 
@@ -36,8 +40,6 @@ protected:
     void componentComplete() override;
     QVariant itemChange(GraphicsItemChange change, const QVariant &value) override;
 
-    // Lays the children out again now (once QML has built the positioner).
-    void positionItems();
     // Places `items` (those shown, with a size, in order) and returns the size they take.
     virtual QSizeF doPositioning(const QList<QDeclarativeItem *> &items) = 0;
     // The warning for a child whose anchors fight the positioner.

@@ -9,6 +9,7 @@ void QDeclarativeForwardingParser::verifyBindings(
     const QQmlRefPointer<QV4::ExecutableCompilationUnit> &compilationUnit,
     const QList<const QV4::CompiledData::Binding *> &bindings)
 {
+    lendContext();
     m_parser->clearErrors();
     m_parser->verifyBindings(compilationUnit, bindings);
     // The compiler reads the errors from us.
@@ -26,5 +27,13 @@ void QDeclarativeForwardingParser::applyBindings(
     QObject *object, const QQmlRefPointer<QV4::ExecutableCompilationUnit> &compilationUnit,
     const QList<const QV4::CompiledData::Binding *> &bindings)
 {
+    lendContext();
     m_parser->applyBindings(object, compilationUnit, bindings);
+}
+
+void QDeclarativeForwardingParser::lendContext()
+{
+    // The compiler hands the file's imports and engine to the parser it calls, this one; the
+    // parser that does the work needs them to resolve type names (ListModel's ListElement).
+    static_cast<QQmlCustomParser &>(*m_parser) = static_cast<const QQmlCustomParser &>(*this);
 }

@@ -3,8 +3,8 @@
 
 #include <private/qqmlcustomparser_p.h>
 
-// Lends a type registered by QtQml (Connections, with its `onSignal:` handlers) its custom
-// parser under a second name. Each registration owns and deletes its parser, so a second
+// Lends a type registered by QtQml (Connections, with its `onSignal:` handlers, ListModel with
+// its ListElements) its custom parser under a second name. Each registration owns and deletes its parser, so a second
 // registration gets this stand-in instead of Qt's parser itself.
 class QDeclarativeForwardingParser : public QQmlCustomParser
 {
@@ -19,6 +19,7 @@ public:
 
 private:
     Q_DISABLE_COPY(QDeclarativeForwardingParser)
+    void lendContext();
     QQmlCustomParser *m_parser;
 };
 

@@ -1,0 +1,2 @@
+# Suites: host_models (ListModel, VisualItemModel, Repeater and their delegates)
+observer_add_test(tst_declarativerepeater SOURCES tst_declarativerepeater.cpp qmlsnippet.h)
