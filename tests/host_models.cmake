@@ -1,2 +1,4 @@
 # Suites: host_models (ListModel, VisualItemModel, Repeater and their delegates)
 observer_add_test(tst_declarativerepeater SOURCES tst_declarativerepeater.cpp qmlsnippet.h)
+# The observer on delegates.
+observer_add_test(tst_observermodels SOURCES tst_observermodels.cpp LIBS observercore)
