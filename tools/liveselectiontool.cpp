@@ -193,7 +193,18 @@ void LiveSelectionTool::clear()
 void LiveSelectionTool::selectedItemsChanged(const QList<QGraphicsItem *> &items)
 {
     const QList<QGraphicsObject *> objects = graphicsObjectsOf(items);
-    geometry.followOnly(objects);
+    // An item also moves on the screen when an ancestor moves (a Flickable scrolling its
+    // content), so the frames follow the ancestors' geometry as well.
+    QList<QGraphicsObject *> followed = objects;
+    for (QGraphicsObject *object : objects) {
+        for (QGraphicsItem *ancestor = object->parentItem(); ancestor;
+             ancestor = ancestor->parentItem()) {
+            QGraphicsObject *ancestorObject = ancestor->toGraphicsObject();
+            if (ancestorObject && !followed.contains(ancestorObject))
+                followed.append(ancestorObject);
+        }
+    }
+    geometry.followOnly(followed);
     watchedObjects.clear();
     for (QGraphicsObject *object : objects)
         watchedObjects.append(object);

@@ -14,6 +14,7 @@
 #include "qdeclarativetexttypes_p.h"
 #include "qdeclarativetranslate.h"
 #include "qdeclarativevaluetypeprovider_p.h"
+#include "qdeclarativeviewstypes_p.h"
 
 #include <QtQml/qqml.h>
 #include <QtQml/qqmlcomponent.h>
@@ -63,6 +64,7 @@ void registerVersion(int minor)
     QDeclarativeLayoutTypes::registerTypes(uri, minor);
     QDeclarativeQmlTypes::registerTypes(uri, minor);
     QDeclarativeModelTypes::registerTypes(uri, minor);
+    QDeclarativeViewsTypes::registerTypes(uri, minor);
 }
 
 } // namespace

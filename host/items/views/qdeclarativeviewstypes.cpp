@@ -1,0 +1,16 @@
+#include "qdeclarativeflickable.h"
+#include "qdeclarativeflickablevisiblearea.h"
+#include "qdeclarativeviewstypes_p.h"
+
+#include <QtQml/qqml.h>
+
+void QDeclarativeViewsTypes::registerTypes(const char *uri, int minor)
+{
+    static bool once = false;
+    if (!once) {
+        once = true;
+        // `visibleArea` is a group, never a type of its own.
+        qmlRegisterAnonymousType<QDeclarativeFlickableVisibleArea>(uri, 1);
+    }
+    qmlRegisterType<QDeclarativeFlickable>(uri, 1, minor, "Flickable");
+}

@@ -1,0 +1,7 @@
+# Suites: host_views (Flickable: dragging, flicking, bounds, and the observer over it)
+observer_add_test(tst_declarativeflickable SOURCES tst_declarativeflickable.cpp manualclock.h
+                  LIBS Qt5::CorePrivate)
+# The observer over a scrolled Flickable.
+observer_add_test(tst_observerflickable SOURCES tst_observerflickable.cpp LIBS observercore)
+# Dragging the content with the real pointer under X.
+observer_add_test(tst_flickable_x11 SOURCES tst_flickable_x11.cpp X11)
