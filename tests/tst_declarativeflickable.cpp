@@ -186,11 +186,11 @@ void tst_DeclarativeFlickable::drag()
     tick();
     moveTo(dragStart);
     tick();
-    moveTo(dragStart + delta);
+    moveTo(origin + step * m_threshold + delta);
     QCOMPARE(QPointF(m_flick->contentX(), m_flick->contentY()), held);
     // Held still before the release: no flick.
     tick(20);
-    release(dragStart + delta);
+    release(origin + step * m_threshold + delta);
     QVERIFY(settle());
     QCOMPARE(QPointF(m_flick->contentX(), m_flick->contentY()), settled);
     QCOMPARE(flickStarted.count(), 0);
@@ -303,7 +303,7 @@ void tst_DeclarativeFlickable::childMouseArea_data()
     QTest::newRow("a move within the threshold is still a click")
         << false << m_threshold << 1 << 0 << 0.0;
     QTest::newRow("a drag takes the mouse from the area")
-        << false << m_threshold + 40 << 0 << 1 << 39.0;
+        << false << m_threshold + 40 << 0 << 1 << 40.0;
     QTest::newRow("an area that prevents stealing keeps its drag")
         << true << m_threshold + 40 << 1 << 0 << 0.0;
 }
@@ -324,7 +324,7 @@ void tst_DeclarativeFlickable::childMouseArea()
     press(origin);
     QVERIFY(area->pressed());
     tick();
-    // Two moves: past the threshold, then 39 pixels more.
+    // Two moves: past the threshold, then on to `distance` from the press.
     if (distance > m_threshold) {
         moveTo(origin - QPoint(0, m_threshold + 1));
         tick();

@@ -53,6 +53,9 @@ void tst_FlickableX11::init()
         QStringLiteral("tst_flickable_x11 %1").arg(QCoreApplication::applicationPid()));
     m_view->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_view));
+    QVERIFY(
+        xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), QStringLiteral("W")}));
+    QVERIFY(QTest::qWaitForWindowActive(m_view));
     m_flick = m_view->rootObject()->findChild<QDeclarativeFlickable *>(QStringLiteral("flick"));
     QVERIFY(m_flick);
     m_flick->setFlickableDirection(QDeclarativeFlickable::VerticalFlick);

@@ -181,9 +181,10 @@ bool QDeclarativeFlickablePrivate::move(const QPointF &pos)
             continue;
         const qreal mouse = horizontal ? pos.x() : pos.y();
         if (!a.dragging && std::abs(mouse - a.pressMouse) > threshold) {
-            // The drag starts where the mouse left the threshold, so the content does not jump.
+            // The drag starts where the mouse left the threshold, so the content does not jump;
+            // a single move far past it (the window system compresses moves) still counts whole.
             a.dragging = true;
-            a.pressMouse = mouse;
+            a.pressMouse += mouse > a.pressMouse ? threshold : -threshold;
             a.pressContent = position(horizontal);
         }
         if (!a.dragging)
