@@ -2,24 +2,44 @@
 
 #include <QtCore/qmetaobject.h>
 #include <QtWidgets/qgraphicsitem.h>
+#include <QtWidgets/qgraphicstransform.h>
 
-#include <array>
+#include <algorithm>
 
 namespace {
 
-// Objects kept connected without being followed, at most.
+// Objects kept connected without being watched, at most.
 constexpr int maxLingering = 2048;
 
-const std::array<int, 6> &signalIndexes()
+const QVector<int> &itemSignalIndexes()
 {
-    static const std::array<int, 6> indexes = [] {
+    static const QVector<int> indexes = [] {
         const QMetaObject &meta = QGraphicsObject::staticMetaObject;
-        return std::array<int, 6> {
+        return QVector<int> {
             meta.indexOfSignal("xChanged()"),        meta.indexOfSignal("yChanged()"),
             meta.indexOfSignal("widthChanged()"),    meta.indexOfSignal("heightChanged()"),
-            meta.indexOfSignal("rotationChanged()"), meta.indexOfSignal("scaleChanged()")};
+            meta.indexOfSignal("rotationChanged()"), meta.indexOfSignal("scaleChanged()"),
+            meta.indexOfSignal("parentChanged()")};
     }();
     return indexes;
+}
+
+// The notify signals of a transform's properties (a Rotation's angle, origin and axis, ...),
+// looked up once for each class.
+QVector<int> transformSignalIndexes(const QMetaObject *meta)
+{
+    static QHash<const QMetaObject *, QVector<int>> cache;
+    auto it = cache.find(meta);
+    if (it == cache.end()) {
+        QVector<int> indexes;
+        for (int i = QObject::staticMetaObject.propertyCount(); i < meta->propertyCount(); ++i) {
+            const QMetaProperty property = meta->property(i);
+            if (property.hasNotifySignal())
+                indexes.append(property.notifySignalIndex());
+        }
+        it = cache.insert(meta, indexes);
+    }
+    return it.value();
 }
 
 } // namespace
@@ -34,8 +54,8 @@ GeometryWatch::~GeometryWatch()
 {
     // The receiver may outlive its watch; no signal may reach a slot that would ask it.
     for (auto it = m_connected.cbegin(); it != m_connected.cend(); ++it) {
-        if (it.value())
-            disconnectFrom(it.key());
+        if (it.value().object)
+            disconnectFrom(it.key(), it.value());
     }
 }
 
@@ -43,20 +63,29 @@ void GeometryWatch::follow(QGraphicsObject *object)
 {
     if (!object)
         return;
-    m_followed.insert(object);
-    if (!isConnected(object))
-        connectTo(object);
+    Followed &followed = m_followed[object];
+    if (followed.object == object)
+        return;
+    uncount(followed); // a destroyed object's, at the same address
+    followed.object = object;
+    count(followed);
 }
 
 void GeometryWatch::unfollow(QObject *object)
 {
-    if (m_followed.remove(object))
-        trimLingering();
+    const auto it = m_followed.find(object);
+    if (it == m_followed.end())
+        return;
+    uncount(it.value());
+    m_followed.erase(it);
+    trimLingering();
 }
 
 void GeometryWatch::followOnly(const QList<QGraphicsObject *> &objects)
 {
+    // Counting afresh also forgets whatever a destroyed object left counted.
     m_followed.clear();
+    m_sources.clear();
     for (QGraphicsObject *object : objects)
         follow(object);
     trimLingering();
@@ -64,43 +93,127 @@ void GeometryWatch::followOnly(const QList<QGraphicsObject *> &objects)
 
 bool GeometryWatch::isFollowed(QObject *sender)
 {
-    if (!sender || m_followed.contains(sender))
+    if (!sender)
         return true;
-    if (m_connected.remove(sender))
-        disconnectFrom(sender);
-    return false;
+    const auto it = m_sources.constFind(sender);
+    if (it == m_sources.cend()) {
+        const auto connection = m_connected.find(sender);
+        if (connection != m_connected.end()) {
+            disconnectFrom(sender, connection.value());
+            m_connected.erase(connection);
+        }
+        return false;
+    }
+    if (it.value().object != sender) {
+        // Counted for a destroyed object at the same address.
+        recountAll();
+    } else if (it.value().isItem) {
+        const auto *item = static_cast<QGraphicsObject *>(sender);
+        if (item->parentObject() != it.value().parent) {
+            reparented(sender);
+            // An item outside any scene and without parent is nowhere to be shown; it may be
+            // in its destructor, taking itself from its parent, where nothing may ask it more.
+            if (!item->parentObject() && !item->scene())
+                return false;
+        }
+    }
+    return true;
 }
 
 bool GeometryWatch::isConnected(QObject *object) const
 {
     const auto it = m_connected.constFind(object);
-    return it != m_connected.cend() && it.value();
+    return it != m_connected.cend() && it.value().object;
 }
 
-void GeometryWatch::connectTo(QGraphicsObject *object)
+void GeometryWatch::count(Followed &followed)
 {
-    m_connected.insert(object, object);
-    for (int signal : signalIndexes())
+    for (QGraphicsObject *item = followed.object; item; item = item->parentObject()) {
+        addSource(item, item->parentObject(), true, &followed.chain);
+        const QList<QGraphicsTransform *> transforms = item->transformations();
+        for (QGraphicsTransform *transform : transforms)
+            addSource(transform, nullptr, false, &followed.chain);
+    }
+}
+
+void GeometryWatch::uncount(Followed &followed)
+{
+    for (QObject *object : qAsConst(followed.chain)) {
+        const auto it = m_sources.find(object);
+        if (it != m_sources.end() && --it.value().count <= 0)
+            m_sources.erase(it); // its connections linger
+    }
+    followed.chain.clear();
+}
+
+void GeometryWatch::addSource(QObject *object, QGraphicsObject *parent, bool isItem,
+                              QVector<QObject *> *chain)
+{
+    chain->append(object);
+    Source &source = m_sources[object];
+    if (source.count++ == 0 || source.object != object) {
+        source.object = object;
+        source.parent = parent;
+        source.isItem = isItem;
+    }
+    if (!isConnected(object))
+        connectTo(object, isItem);
+}
+
+// The followed objects beneath the reparented object are counted again along their new
+// ancestors; the old ancestors' counts drop with it.
+void GeometryWatch::reparented(QObject *object)
+{
+    for (Followed &followed : m_followed) {
+        if (!followed.chain.contains(object))
+            continue;
+        uncount(followed);
+        if (followed.object)
+            count(followed);
+    }
+    const auto it = m_sources.find(object);
+    if (it != m_sources.end())
+        it.value().parent = static_cast<QGraphicsObject *>(object)->parentObject();
+    trimLingering();
+}
+
+void GeometryWatch::recountAll()
+{
+    m_sources.clear();
+    for (Followed &followed : m_followed) {
+        followed.chain.clear();
+        if (followed.object)
+            count(followed);
+    }
+    trimLingering();
+}
+
+void GeometryWatch::connectTo(QObject *object, bool isItem)
+{
+    Connection connection {
+        object, isItem ? itemSignalIndexes() : transformSignalIndexes(object->metaObject())};
+    for (int signal : qAsConst(connection.signalIndexes))
         QMetaObject::connect(object, signal, m_receiver, m_slot);
+    m_connected.insert(object, connection);
 }
 
-void GeometryWatch::disconnectFrom(QObject *object)
+void GeometryWatch::disconnectFrom(QObject *object, const Connection &connection)
 {
-    for (int signal : signalIndexes())
+    for (int signal : connection.signalIndexes)
         QMetaObject::disconnect(object, signal, m_receiver, m_slot);
 }
 
 void GeometryWatch::trimLingering()
 {
-    if (m_connected.size() - m_followed.size() <= maxLingering)
+    if (m_connected.size() - m_sources.size() <= maxLingering)
         return;
     for (auto it = m_connected.begin(); it != m_connected.end();) {
-        if (m_followed.contains(it.key())) {
+        if (m_sources.contains(it.key())) {
             ++it;
             continue;
         }
-        if (it.value())
-            disconnectFrom(it.key());
+        if (it.value().object)
+            disconnectFrom(it.key(), it.value());
         it = m_connected.erase(it);
     }
 }

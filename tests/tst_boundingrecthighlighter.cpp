@@ -45,6 +45,8 @@ private Q_SLOTS:
     void geometryRestartsTheFade_data();
     void geometryRestartsTheFade();
     void turnedAndNestedItems();
+    void followsWhatMovesTheItem_data();
+    void followsWhatMovesTheItem();
     void pulledIntoTheView();
     void destroyedItem();
     void itemGoneWithoutNotice();
@@ -336,6 +338,74 @@ void tst_BoundingRectHighlighter::turnedAndNestedItems()
     scene->item("child2")->setY(100);
     highlighter->highlightItems({group});
     QCOMPARE(inner(group), QRectF(160, 10, 120, 140));
+}
+
+void tst_BoundingRectHighlighter::followsWhatMovesTheItem_data()
+{
+    QTest::addColumn<QByteArray>("item");
+    QTest::addColumn<QByteArray>("state"); // entered once the item is highlighted
+    QTest::addColumn<QByteArray>("changed"); // an object of the scene; empty: the root
+    QTest::addColumn<QByteArray>("property");
+    QTest::addColumn<QVariant>("value");
+
+    QTest::newRow("ancestor moves") << QByteArray("moverChild") << QByteArray()
+                                    << QByteArray("mover") << QByteArray("x") << QVariant(60.0);
+    QTest::newRow("ancestor anchored to a growing parent")
+        << QByteArray("anchoredChild") << QByteArray() << QByteArray() << QByteArray("width")
+        << QVariant(280.0);
+    QTest::newRow("earlier sibling in a column grows")
+        << QByteArray("inner") << QByteArray() << QByteArray("first") << QByteArray("height")
+        << QVariant(40.0);
+    QTest::newRow("own transform turns")
+        << QByteArray("turned") << QByteArray() << QByteArray("turn") << QByteArray("angle")
+        << QVariant(90.0);
+    QTest::newRow("ancestor's transform scales")
+        << QByteArray("grownChild") << QByteArray() << QByteArray("grow") << QByteArray("xScale")
+        << QVariant(2.0);
+    QTest::newRow("new parent after a parent change moves")
+        << QByteArray("wanderer") << QByteArray("adopted") << QByteArray("mover") << QByteArray("y")
+        << QVariant(30.0);
+}
+
+// The frame stays on its item when the item's place on the scene changes through anything
+// but its own geometry.
+void tst_BoundingRectHighlighter::followsWhatMovesTheItem()
+{
+    QFETCH(QByteArray, item);
+    QFETCH(QByteArray, state);
+    QFETCH(QByteArray, changed);
+    QFETCH(QByteArray, property);
+    QFETCH(QVariant, value);
+
+    delete scene;
+    scene = new SelectionScene(QStringLiteral("following.qml"));
+    highlighter = scene->highlighter();
+    QGraphicsObject *followed = scene->item(item.constData());
+    QVERIFY(followed);
+    highlighter->highlightItems({followed});
+    if (!state.isEmpty())
+        scene->root()->setProperty("state", QString::fromLatin1(state));
+    QCOMPARE(inner(followed), followed->sceneBoundingRect());
+
+    QObject *target = changed.isEmpty() ? scene->root() : scene->object(changed.constData());
+    QVERIFY(target);
+    const QRectF before = followed->sceneBoundingRect();
+    QVERIFY(target->setProperty(property.constData(), value));
+    const QRectF after = followed->sceneBoundingRect();
+    QVERIFY2(after != before, "the change moves the item");
+    const QRectF frame = inner(followed);
+    QVERIFY2(qAbs(frame.left() - after.left()) < 1e-6 && qAbs(frame.top() - after.top()) < 1e-6
+                 && qAbs(frame.width() - after.width()) < 1e-6
+                 && qAbs(frame.height() - after.height()) < 1e-6,
+             qPrintable(QStringLiteral("frame (%1, %2, %3 x %4), item (%5, %6, %7 x %8)")
+                            .arg(frame.left())
+                            .arg(frame.top())
+                            .arg(frame.width())
+                            .arg(frame.height())
+                            .arg(after.left())
+                            .arg(after.top())
+                            .arg(after.width())
+                            .arg(after.height())));
 }
 
 void tst_BoundingRectHighlighter::pulledIntoTheView()

@@ -90,6 +90,8 @@ private Q_SLOTS:
     void frameIgnoresAnOutlineWithoutPlace();
     void geometryWatchFollowsWhatItIsGiven();
     void geometryWatchKeepsFewUnfollowedConnected();
+    void geometryWatchSharesAncestors();
+    void geometryWatchFollowsAReparenting();
 };
 
 void tst_Overlays::layerItem()
@@ -479,6 +481,57 @@ void tst_Overlays::geometryWatchKeepsFewUnfollowedConnected()
         QVERIFY(!follower.watch.isConnected(object));
     list.last()->setX(1);
     QVERIFY(follower.calls.isEmpty());
+}
+
+// Followed children share their parent: it is connected once, for as long as one of them is
+// followed.
+void tst_Overlays::geometryWatchSharesAncestors()
+{
+    GeometryFollower follower;
+    Plain parent;
+    QList<QGraphicsObject *> children;
+    for (int i = 0; i < 1000; ++i) {
+        auto *child = new Plain;
+        child->setParentItem(&parent);
+        children.append(child);
+    }
+    follower.watch.followOnly(children);
+    parent.setX(1);
+    QCOMPARE(follower.calls, (QList<QObject *> {&parent}));
+
+    for (int i = 1; i < children.size(); ++i)
+        follower.watch.unfollow(children.at(i));
+    parent.setX(2);
+    QCOMPARE(follower.calls.count(&parent), 2);
+    follower.watch.unfollow(children.first());
+    parent.setX(3);
+    QCOMPARE(follower.calls.count(&parent), 2);
+    QVERIFY(!follower.watch.isConnected(&parent));
+}
+
+// Taken to another parent, a followed object is followed along its new ancestors only.
+void tst_Overlays::geometryWatchFollowsAReparenting()
+{
+    GeometryFollower follower;
+    Plain first, second, item;
+    item.setParentItem(&first);
+    follower.watch.follow(&item);
+    item.setParentItem(&second);
+    QCOMPARE(follower.calls, (QList<QObject *> {&item}));
+    second.setY(1);
+    QCOMPARE(follower.calls.last(), static_cast<QObject *>(&second));
+    const int calls = follower.calls.size();
+    first.setY(1);
+    QCOMPARE(follower.calls.size(), calls);
+
+    // An ancestor taken elsewhere brings its new ancestors along.
+    Plain third;
+    second.setParentItem(&third);
+    third.setX(4);
+    QCOMPARE(follower.calls.last(), static_cast<QObject *>(&third));
+    follower.watch.unfollow(&item);
+    item.setParentItem(nullptr);
+    second.setParentItem(nullptr); // the stack, not third, owns it
 }
 
 OBSERVER_TEST_MAIN(tst_Overlays)
