@@ -193,18 +193,9 @@ void LiveSelectionTool::clear()
 void LiveSelectionTool::selectedItemsChanged(const QList<QGraphicsItem *> &items)
 {
     const QList<QGraphicsObject *> objects = graphicsObjectsOf(items);
-    // An item also moves on the screen when an ancestor moves (a Flickable scrolling its
-    // content), so the frames follow the ancestors' geometry as well.
-    QList<QGraphicsObject *> followed = objects;
-    for (QGraphicsObject *object : objects) {
-        for (QGraphicsItem *ancestor = object->parentItem(); ancestor;
-             ancestor = ancestor->parentItem()) {
-            QGraphicsObject *ancestorObject = ancestor->toGraphicsObject();
-            if (ancestorObject && !followed.contains(ancestorObject))
-                followed.append(ancestorObject);
-        }
-    }
-    geometry.followOnly(followed);
+    // The watch follows the items' ancestors and transforms too (a Flickable scrolling its
+    // content moves them on the screen), sharing one connection per ancestor.
+    geometry.followOnly(objects);
     watchedObjects.clear();
     for (QGraphicsObject *object : objects)
         watchedObjects.append(object);
