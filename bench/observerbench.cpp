@@ -16,7 +16,6 @@
 #include "roundtripclient.h"
 
 #include <QtCore/qcoreapplication.h>
-#include <QtCore/qdatastream.h>
 #include <QtGui/qevent.h>
 #include <QtGui/qpainter.h>
 #include <QtTest/qtest.h>
@@ -99,12 +98,7 @@ private:
 
 QByteArray setCurrentObjectsMessage(const QList<int> &ids)
 {
-    QByteArray bytes;
-    QDataStream stream(&bytes, QIODevice::WriteOnly);
-    stream << qint32(ObserverProtocol::SetCurrentObjects) << qint32(ids.size());
-    for (int id : ids)
-        stream << qint32(id);
-    return bytes;
+    return ObserverMessageWriter::setCurrentObjects(QVector<qint32>(ids.cbegin(), ids.cend()));
 }
 
 QList<int> idsOf(const QList<QDeclarativeItem *> &items)

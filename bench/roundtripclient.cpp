@@ -6,7 +6,6 @@
 #include "observerprotocol.h"
 
 #include <QtCore/qcoreapplication.h>
-#include <QtCore/qdatastream.h>
 #include <QtCore/qdeadlinetimer.h>
 #include <QtCore/qeventloop.h>
 #include <QtCore/qtimer.h>
@@ -17,22 +16,6 @@
 namespace {
 
 const int AnswerTimeoutMs = 10000;
-
-qint32 kindOf(const QByteArray &message)
-{
-    QDataStream stream(message);
-    qint32 kind = -1;
-    stream >> kind;
-    return kind;
-}
-
-QByteArray setDesignMode(bool on)
-{
-    QByteArray bytes;
-    QDataStream stream(&bytes, QIODevice::WriteOnly);
-    stream << qint32(ObserverProtocol::SetDesignMode) << on;
-    return bytes;
-}
 
 } // namespace
 
@@ -86,7 +69,7 @@ bool RoundTripClient::start(int itemCount, QString *error)
     bool activated = false;
     const QMetaObject::Connection announcement = QObject::connect(
         m_observer, &BenchDebugClient::messageArrived, [&activated](const QByteArray &m) {
-            if (kindOf(m) == ObserverProtocol::ToolChanged)
+            if (ObserverProtocol::kindOf(m) == ObserverProtocol::ToolChanged)
                 activated = true;
         });
     const bool connected = connectTo(port, error);
@@ -161,11 +144,13 @@ qint64 RoundTripClient::roundTrip(Target target)
     std::function<bool(const QByteArray &)> answer;
     if (target == Observer) {
         m_designMode = !m_designMode;
-        request = setDesignMode(m_designMode);
-        answer = [](const QByteArray &m) { return kindOf(m) == ObserverProtocol::SetDesignMode; };
+        request = ObserverMessageWriter::setDesignMode(m_designMode);
+        answer = [](const QByteArray &m) {
+            return ObserverProtocol::kindOf(m) == ObserverProtocol::SetDesignMode;
+        };
     } else {
         client = target == Echo ? m_echo : m_echoViaGui;
-        request = setDesignMode(true);
+        request = ObserverMessageWriter::setDesignMode(true);
         answer = [request](const QByteArray &m) { return m == request; };
     }
 

@@ -13,6 +13,7 @@
 // are due by the fake time, and delivers what was posted (queued calls, deferred deletes). The
 // slice ends with one paint of the view. Nothing waits for the wall clock, so a run replays.
 
+#include "observerprotocol.h"
 #include "qdeclarativedebughelper.h"
 #include "qdeclarativedebugservice.h"
 #include "qdeclarativeengine.h"
@@ -173,26 +174,26 @@ void mapIds(QByteArray &message)
     if (message.size() < 4)
         return;
     const QObjectList objects = sceneObjects();
-    const qint32 kind = qFromBigEndian<qint32>(message.constData());
+    const qint32 kind = ObserverProtocol::kindOf(message);
     switch (kind) {
-    case 5: // CreateObject: QML text, parent id, ...
+    case ObserverProtocol::CreateObject: // QML text, parent id, ...
         mapId(message, skipString(message, 4), objects);
         break;
-    case 7: // DestroyObject: id
+    case ObserverProtocol::DestroyObject: // id
         mapId(message, 4, objects);
         break;
-    case 8: // MoveObject: id, new parent id
+    case ObserverProtocol::MoveObject: // id, new parent id
         mapId(message, 4, objects);
         mapId(message, 8, objects);
         break;
-    case 9: // ObjectIdList: count, then (id, QML id) pairs
+    case ObserverProtocol::ObjectIdList: // count, then (id, QML id) pairs
         for (int offset = 8; mapId(message, offset, objects);) {
             offset = skipString(message, offset + 4);
             if (offset == NullString)
                 break;
         }
         break;
-    case 14: // SetCurrentObjects: count, then ids
+    case ObserverProtocol::SetCurrentObjects: // count, then ids
         for (int offset = 8; mapId(message, offset, objects); offset += 4) { }
         break;
     default:

@@ -4,7 +4,8 @@
 #include "colorpickertool.h"
 #include "livelayeritem.h"
 #include "liveselectiontool.h"
-#include "observerprotocol.h"
+#include "observermessage.h"
+#include "observermessagewriter.h"
 #include "observerresources.h"
 #include "qdeclarativedebughelper.h"
 #include "qdeclarativedebugservice.h"
@@ -17,7 +18,6 @@
 #include "zoomtool.h"
 
 #include <QtCore/qcoreevent.h>
-#include <QtCore/qdatastream.h>
 #include <QtCore/qdebug.h>
 #include <QtCore/qmetaobject.h>
 
@@ -38,37 +38,6 @@ bool isRuntimeObject(const QObject *object)
 bool isEditable(QObject *object)
 {
     return object && !isRuntimeObject(object) && QDeclarativeEngine::contextForObject(object);
-}
-
-// Every message is a QDataStream serialization that starts with its kind.
-class MessageWriter
-{
-public:
-    explicit MessageWriter(ObserverProtocol::Message kind) : stream(&bytes, QIODevice::WriteOnly)
-    {
-        stream << qint32(kind);
-    }
-    QByteArray bytes; // first: the stream writes into it from its construction on
-    QDataStream stream;
-};
-
-// Qt's own list reader reserves room for the announced count before it reads an entry, so a
-// damaged count would abort the application. Read entry by entry with the same result instead.
-QStringList readStringList(QDataStream &stream)
-{
-    QStringList list;
-    quint32 count = 0;
-    stream >> count;
-    for (quint32 i = 0; i < count; ++i) {
-        QString entry;
-        stream >> entry;
-        if (stream.status() != QDataStream::Ok) {
-            list.clear();
-            break;
-        }
-        list.append(entry);
-    }
-    return list;
 }
 
 QString keyName(const QMetaEnum &enumerator, int value)
@@ -229,74 +198,59 @@ QString QDeclarativeViewObserver::idStringFor(QObject *object) const
 void QDeclarativeViewObserver::reportSelection(const QList<QObject *> &objects)
 {
     Q_D(QDeclarativeViewObserver);
-    MessageWriter message(ObserverProtocol::CurrentObjectsChanged);
-    message.stream << qint32(objects.size());
+    QVector<qint32> ids;
+    ids.reserve(objects.size());
     for (QObject *object : objects)
-        message.stream << qint32(QDeclarativeDebugService::idForObject(object));
-    d->debugService->sendMessage(message.bytes);
+        ids.append(QDeclarativeDebugService::idForObject(object));
+    d->debugService->sendMessage(ObserverMessageWriter::currentObjectsChanged(ids));
 }
 
 void QDeclarativeViewObserver::reportToolChange(int toolMode)
 {
     Q_D(QDeclarativeViewObserver);
-    MessageWriter message(ObserverProtocol::ToolChanged);
-    message.stream << qint32(toolMode);
-    d->debugService->sendMessage(message.bytes);
+    d->debugService->sendMessage(ObserverMessageWriter::toolChanged(toolMode));
 }
 
 void QDeclarativeViewObserver::reportReloaded()
 {
     Q_D(QDeclarativeViewObserver);
-    MessageWriter message(ObserverProtocol::Reloaded);
-    d->debugService->sendMessage(message.bytes);
+    d->debugService->sendMessage(ObserverMessageWriter::reloaded());
 }
 
 void QDeclarativeViewObserver::reportDesignMode(bool designMode)
 {
     Q_D(QDeclarativeViewObserver);
-    MessageWriter message(ObserverProtocol::SetDesignMode);
-    message.stream << designMode;
-    d->debugService->sendMessage(message.bytes);
+    d->debugService->sendMessage(ObserverMessageWriter::setDesignMode(designMode));
 }
 
 void QDeclarativeViewObserver::reportShowAppOnTop(bool appOnTop)
 {
     Q_D(QDeclarativeViewObserver);
-    MessageWriter message(ObserverProtocol::ShowAppOnTop);
-    message.stream << appOnTop;
-    d->debugService->sendMessage(message.bytes);
+    d->debugService->sendMessage(ObserverMessageWriter::showAppOnTop(appOnTop));
 }
 
 void QDeclarativeViewObserver::reportAnimationSpeed(qreal speed)
 {
     Q_D(QDeclarativeViewObserver);
-    MessageWriter message(ObserverProtocol::AnimationSpeedChanged);
-    message.stream << double(speed);
-    d->debugService->sendMessage(message.bytes);
+    d->debugService->sendMessage(ObserverMessageWriter::animationSpeedChanged(double(speed)));
 }
 
 void QDeclarativeViewObserver::reportAnimationPaused(bool paused)
 {
     Q_D(QDeclarativeViewObserver);
-    MessageWriter message(ObserverProtocol::AnimationPausedChanged);
-    message.stream << paused;
-    d->debugService->sendMessage(message.bytes);
+    d->debugService->sendMessage(ObserverMessageWriter::animationPausedChanged(paused));
 }
 
 void QDeclarativeViewObserver::sendColorChanged(const QColor &color)
 {
     Q_D(QDeclarativeViewObserver);
-    MessageWriter message(ObserverProtocol::ColorChanged);
-    message.stream << color;
-    d->debugService->sendMessage(message.bytes);
+    d->debugService->sendMessage(ObserverMessageWriter::colorChanged(color));
 }
 
 void QDeclarativeViewObserver::sendContextPathUpdated(const QStringList &path)
 {
     Q_D(QDeclarativeViewObserver);
-    MessageWriter message(ObserverProtocol::ContextPathUpdated);
-    message.stream << path;
-    d->debugService->sendMessage(message.bytes);
+    d->debugService->sendMessage(ObserverMessageWriter::contextPathUpdated(path));
 }
 
 // No early return: the client hears every call, and the editing context starts over each time.
@@ -413,164 +367,149 @@ bool QDeclarativeViewObserver::eventFilter(QObject *watched, QEvent *event)
     return QObject::eventFilter(watched, event);
 }
 
-void QDeclarativeViewObserver::handleMessage(const QByteArray &message)
+// A message too short to hold its kind reads as kind 0, as every field that is not there reads as
+// zero, false or empty and is acted on as such.
+void QDeclarativeViewObserver::handleMessage(const QByteArray &bytes)
 {
     Q_D(QDeclarativeViewObserver);
-    // Fields missing at the end read as zero, false or empty, and are acted on as such.
-    QDataStream stream(message);
-    qint32 kind = 0;
-    stream >> kind;
+    const ObserverMessage message = ObserverMessage::decode(bytes);
+    const int kind = message.byteSize < int(sizeof(qint32)) ? 0 : message.kind;
 
     switch (kind) {
-    case ObserverProtocol::ChangeTool: {
-        qint32 tool = 0;
-        stream >> tool;
-        switch (tool) {
-        case ObserverProtocol::ColorPickerTool:
-            d->_q_changeToColorPickerTool();
-            break;
-        case ObserverProtocol::SelectMarqueeTool:
-            d->_q_changeToMarqueeSelectTool();
-            break;
-        case ObserverProtocol::SelectTool:
-            d->_q_changeToSingleSelectTool();
-            break;
-        case ObserverProtocol::ZoomTool:
-            d->_q_changeToZoomTool();
-            break;
-        default:
-            warnUnhandled("Warning: Unhandled tool:",
-                          keyName(QMetaEnum::fromType<ObserverProtocol::Tool>(), tool));
-        }
+    case ObserverProtocol::ChangeTool:
+        d->handleChangeTool(message);
         break;
-    }
     case ObserverProtocol::ClearComponentCache:
         d->_q_clearComponentCache();
         break;
-    case ObserverProtocol::CreateObject: {
-        QString qml;
-        qint32 parentId = -1;
-        QString filename;
-        stream >> qml >> parentId;
-        const QStringList imports = readStringList(stream);
-        stream >> filename;
-        QObject *parent = QDeclarativeDebugService::objectForId(parentId);
-        if (!parent)
-            warnNoObject("create an object under", parentId);
-        d->_q_createQmlObject(qml, parent, imports, filename);
+    case ObserverProtocol::CreateObject:
+        d->handleCreateObject(message);
         break;
-    }
-    case ObserverProtocol::DestroyObject: {
-        qint32 id = -1;
-        stream >> id;
-        QObject *object = QDeclarativeDebugService::objectForId(id);
-        if (!object) {
-            warnNoObject("destroy", id);
-        } else if (!isEditable(object)) {
-            warnRefused(QStringLiteral("destroy %1: %2")
-                            .arg(QDeclarativeViewObserverPrivate::describe(object),
-                                 notEditableReason(object)));
-        } else if (holdsRoot(object, d->view->rootObject())) {
-            // The view would show nothing, with nothing left to select or to create objects in;
-            // a reload brings the scene back as the file has it.
-            warnRefused(QStringLiteral("destroy %1: it holds the root object of the scene, which "
-                                       "would leave an empty view (reload the scene instead)")
-                            .arg(QDeclarativeViewObserverPrivate::describe(object)));
-        } else {
-            object->deleteLater();
-        }
+    case ObserverProtocol::DestroyObject:
+        d->handleDestroyObject(message);
         break;
-    }
-    case ObserverProtocol::MoveObject: {
-        qint32 id = -1;
-        qint32 parentId = -1;
-        stream >> id >> parentId;
-        QObject *object = QDeclarativeDebugService::objectForId(id);
-        QObject *newParent = QDeclarativeDebugService::objectForId(parentId);
-        if (!object)
-            warnNoObject("move", id);
-        else if (!newParent)
-            warnNoObject("move into", parentId);
-        else if (!isEditable(object))
-            warnRefused(QStringLiteral("move %1: %2")
-                            .arg(QDeclarativeViewObserverPrivate::describe(object),
-                                 notEditableReason(object)));
-        else if (!isEditable(newParent))
-            warnRefused(QStringLiteral("move %1 into %2: %3")
-                            .arg(QDeclarativeViewObserverPrivate::describe(object),
-                                 QDeclarativeViewObserverPrivate::describe(newParent),
-                                 notEditableReason(newParent)));
-        else
-            d->_q_reparentQmlObject(object, newParent);
+    case ObserverProtocol::MoveObject:
+        d->handleMoveObject(message);
         break;
-    }
-    case ObserverProtocol::ObjectIdList: {
-        qint32 count = 0;
-        stream >> count;
-        d->objectIdStrings.clear();
-        // The count is the sender's word only: stop where the data ends.
-        for (qint32 i = 0; i < count; ++i) {
-            qint32 id = 0;
-            QString idString;
-            stream >> id >> idString;
-            if (stream.status() != QDataStream::Ok)
-                break;
-            d->objectIdStrings.insert(id, idString);
-        }
+    case ObserverProtocol::ObjectIdList:
+        d->handleObjectIdList(message);
         break;
-    }
     case ObserverProtocol::Reload:
         d->_q_reloadView();
         break;
-    case ObserverProtocol::SetAnimationSpeed: {
-        double speed = 0;
-        stream >> speed;
-        animationSpeedChangeRequested(speed);
+    case ObserverProtocol::SetAnimationSpeed:
+        animationSpeedChangeRequested(message.number);
         break;
-    }
-    case ObserverProtocol::SetContextPathIdx: {
-        qint32 index = 0;
-        stream >> index;
-        d->_q_changeContextPathIndex(index);
+    case ObserverProtocol::SetContextPathIdx:
+        d->_q_changeContextPathIndex(message.value);
         break;
-    }
-    case ObserverProtocol::SetCurrentObjects: {
-        qint32 count = 0;
-        stream >> count;
-        QList<QObject *> objects;
-        for (qint32 i = 0; i < count; ++i) {
-            qint32 id = 0;
-            stream >> id;
-            if (stream.status() != QDataStream::Ok)
-                break;
-            if (QObject *object = QDeclarativeDebugService::objectForId(id))
-                objects.append(object);
-        }
-        d->_q_onCurrentObjectsChanged(objects);
+    case ObserverProtocol::SetCurrentObjects:
+        d->handleSetCurrentObjects(message);
         break;
-    }
-    case ObserverProtocol::SetDesignMode: {
-        bool designMode = false;
-        stream >> designMode;
-        setDesignModeBehavior(designMode);
+    case ObserverProtocol::SetDesignMode:
+        setDesignModeBehavior(message.flag);
         break;
-    }
-    case ObserverProtocol::ShowAppOnTop: {
-        bool appOnTop = false;
-        stream >> appOnTop;
-        setShowAppOnTop(appOnTop);
+    case ObserverProtocol::ShowAppOnTop:
+        setShowAppOnTop(message.flag);
         break;
-    }
-    case ObserverProtocol::SetAnimationPaused: {
-        bool paused = false;
-        stream >> paused;
-        animationPausedChangeRequested(paused);
+    case ObserverProtocol::SetAnimationPaused:
+        animationPausedChangeRequested(message.flag);
         break;
-    }
     default:
         warnUnhandled("Warning: Not handling message:",
                       keyName(QMetaEnum::fromType<ObserverProtocol::Message>(), kind));
     }
+}
+
+// ---- one handler per kind of client message ----
+
+void QDeclarativeViewObserverPrivate::handleChangeTool(const ObserverMessage &message)
+{
+    switch (message.value) {
+    case ObserverProtocol::ColorPickerTool:
+        _q_changeToColorPickerTool();
+        break;
+    case ObserverProtocol::SelectMarqueeTool:
+        _q_changeToMarqueeSelectTool();
+        break;
+    case ObserverProtocol::SelectTool:
+        _q_changeToSingleSelectTool();
+        break;
+    case ObserverProtocol::ZoomTool:
+        _q_changeToZoomTool();
+        break;
+    default:
+        warnUnhandled("Warning: Unhandled tool:",
+                      keyName(QMetaEnum::fromType<ObserverProtocol::Tool>(), message.value));
+    }
+}
+
+void QDeclarativeViewObserverPrivate::handleCreateObject(const ObserverMessage &message)
+{
+    QObject *parent = QDeclarativeDebugService::objectForId(message.otherId);
+    if (!parent)
+        warnNoObject("create an object under", message.otherId);
+    // An imports list that breaks off is dropped whole: the text then compiles against none of
+    // them rather than against some.
+    const QStringList imports = message.fieldsRead >= 3 ? message.strings : QStringList();
+    _q_createQmlObject(message.text, parent, imports, message.fileName);
+}
+
+void QDeclarativeViewObserverPrivate::handleDestroyObject(const ObserverMessage &message)
+{
+    const qint32 id = message.value;
+    QObject *object = QDeclarativeDebugService::objectForId(id);
+    if (!object) {
+        warnNoObject("destroy", id);
+    } else if (!isEditable(object)) {
+        warnRefused(
+            QStringLiteral("destroy %1: %2").arg(describe(object), notEditableReason(object)));
+    } else if (holdsRoot(object, view->rootObject())) {
+        // The view would show nothing, with nothing left to select or to create objects in;
+        // a reload brings the scene back as the file has it.
+        warnRefused(QStringLiteral("destroy %1: it holds the root object of the scene, which "
+                                   "would leave an empty view (reload the scene instead)")
+                        .arg(describe(object)));
+    } else {
+        object->deleteLater();
+    }
+}
+
+void QDeclarativeViewObserverPrivate::handleMoveObject(const ObserverMessage &message)
+{
+    const qint32 id = message.value;
+    const qint32 parentId = message.otherId;
+    QObject *object = QDeclarativeDebugService::objectForId(id);
+    QObject *newParent = QDeclarativeDebugService::objectForId(parentId);
+    if (!object)
+        warnNoObject("move", id);
+    else if (!newParent)
+        warnNoObject("move into", parentId);
+    else if (!isEditable(object))
+        warnRefused(QStringLiteral("move %1: %2").arg(describe(object), notEditableReason(object)));
+    else if (!isEditable(newParent))
+        warnRefused(QStringLiteral("move %1 into %2: %3")
+                        .arg(describe(object), describe(newParent), notEditableReason(newParent)));
+    else
+        _q_reparentQmlObject(object, newParent);
+}
+
+// A new list replaces the old one whole; an entry whose string is cut off is not stored.
+void QDeclarativeViewObserverPrivate::handleObjectIdList(const ObserverMessage &message)
+{
+    objectIdStrings.clear();
+    for (int i = 0; i < message.ids.size(); ++i)
+        objectIdStrings.insert(message.ids.at(i), message.idNames.at(i));
+}
+
+void QDeclarativeViewObserverPrivate::handleSetCurrentObjects(const ObserverMessage &message)
+{
+    QList<QObject *> objects;
+    for (qint32 id : message.ids) {
+        if (QObject *object = QDeclarativeDebugService::objectForId(id))
+            objects.append(object);
+    }
+    _q_onCurrentObjectsChanged(objects);
 }
 
 #include "moc_qdeclarativeviewobserver.cpp"

@@ -33,6 +33,7 @@ class BoundingRectHighlighter;
 class ColorPickerTool;
 class LiveLayerItem;
 class LiveSelectionTool;
+struct ObserverMessage;
 class QDeclarativeObserverService;
 class QDeclarativeViewObserver;
 class SubcomponentEditorTool;
@@ -107,6 +108,14 @@ public:
     static QString describe(QObject *object);
     static void warnCreateErrors(const QList<QDeclarativeError> &errors, const QStringList &imports,
                                  const QString &filename);
+
+    // What the client's messages ask for, one handler per kind that needs more than a call.
+    void handleChangeTool(const ObserverMessage &message);
+    void handleCreateObject(const ObserverMessage &message);
+    void handleDestroyObject(const ObserverMessage &message);
+    void handleMoveObject(const ObserverMessage &message);
+    void handleObjectIdList(const ObserverMessage &message);
+    void handleSetCurrentObjects(const ObserverMessage &message);
 
 public Q_SLOTS:
     void _q_setToolBoxVisible(bool visible);

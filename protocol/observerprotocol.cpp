@@ -1,3 +1,11 @@
 #include "observerprotocol.h"
 
-// Only the meta-object lives here: it is compiled once and linked by both ends.
+#include <QtCore/qdatastream.h>
+
+qint32 ObserverProtocol::kindOf(const QByteArray &message)
+{
+    QDataStream stream(message);
+    qint32 kind = -1;
+    stream >> kind;
+    return stream.status() == QDataStream::Ok ? kind : -1;
+}

@@ -2,14 +2,14 @@
 #define OBSERVERPROTOCOL_H
 
 #include <QtCore/qbytearray.h>
-#include <QtCore/qdatastream.h>
 #include <QtCore/qobject.h>
 
 // The message kinds spoken between the observer and a debug client, one definition for both ends.
 //
 // Every message is a QDataStream serialization (Qt's default stream version and byte order) that
-// starts with a qint32 Message value; the fields that follow depend on the kind. The class is
-// never instantiated: its meta-object turns numbers into key names.
+// starts with a qint32 Message value; the fields that follow depend on the kind. Messages are
+// written with ObserverMessageWriter, read with ObserverMessageReader and decoded into an
+// ObserverMessage. The class is never instantiated: its meta-object turns numbers into key names.
 class ObserverProtocol : public QObject
 {
     Q_OBJECT
@@ -49,19 +49,20 @@ public:
     // The name of the debug service both ends use.
     static constexpr const char *serviceName() { return "QDeclarativeObserverMode"; }
 
-    // A whole message as a client writes it: the kind, then the fields as given, in the stream
-    // format both ends use. For tests, tools and seed corpora; give integer fields as qint32.
-    template<typename... Fields> static QByteArray message(Message kind, const Fields &...fields)
-    {
-        QByteArray bytes;
-        QDataStream stream(&bytes, QIODevice::WriteOnly);
-        stream << qint32(kind);
-        ((stream << fields), ...);
-        return bytes;
-    }
+    // The kind a message starts with, or -1 when it is too short to hold one.
+    static qint32 kindOf(const QByteArray &message);
+
+    // A whole message: the kind, then the fields as given, in the stream format both ends use.
+    // For tests, tools and seed corpora that write a message field by field (damaged ones too);
+    // give integer fields as qint32. The typed builders of ObserverMessageWriter write each kind
+    // as it should be.
+    template<typename... Fields> static QByteArray message(Message kind, const Fields &...fields);
 
 private:
     ObserverProtocol() = delete;
 };
+
+// The writer defines message() above; whoever reads the kinds can write them too.
+#include "observermessagewriter.h"
 
 #endif // OBSERVERPROTOCOL_H

@@ -30,3 +30,6 @@ add_dependencies(tst_observersession_x11 qmlhost observerctl)
 if(TARGET observerplugin)
     add_dependencies(tst_observersession_x11 observerplugin)
 endif()
+
+# The wire format as the protocol library writes and reads it, for the observer and every client.
+observer_add_test(tst_observermessage SOURCES tst_observermessage.cpp LIBS observerprotocol)

@@ -13,12 +13,9 @@ if(TARGET observercore)
     endif()
 endif()
 
-# observerctl's decoder, compiled in.
+# The clients' decoder of observer messages.
 observer_add_test(tst_faults_clientdecode SOURCES tst_faults_clientdecode.cpp
-                  ${PROJECT_SOURCE_DIR}/apps/observerctl/observermessage.h
-                  ${PROJECT_SOURCE_DIR}/apps/observerctl/observermessage.cpp
                   LIBS observerprotocol Qt5::Gui)
-target_include_directories(tst_faults_clientdecode PRIVATE ${PROJECT_SOURCE_DIR}/apps/observerctl)
 
 # In-process host with a debug server and the real plugin, clients over loopback TCP.
 if(TARGET observerplugin)

@@ -12,9 +12,9 @@
 #include "listeningports.h"
 #include "testmain.h"
 
+#include "observermessage.h"
 #include "observerprotocol.h"
 
-#include <QtCore/qdatastream.h>
 #include <QtCore/qelapsedtimer.h>
 #include <QtCore/qfile.h>
 #include <QtCore/qprocess.h>
@@ -36,27 +36,7 @@ namespace {
 
 using P = ObserverProtocol;
 
-template<typename... Fields> QByteArray message(P::Message kind, const Fields &...fields)
-{
-    return ObserverProtocol::message(kind, fields...);
-}
-
-QByteArray idsMessage(P::Message kind, const QVector<qint32> &ids)
-{
-    QByteArray bytes = message(kind, qint32(ids.size()));
-    QDataStream stream(&bytes, QIODevice::Append);
-    for (qint32 id : ids)
-        stream << id;
-    return bytes;
-}
-
-qint32 kindOf(const QByteArray &bytes)
-{
-    QDataStream stream(bytes);
-    qint32 kind = -1;
-    stream >> kind;
-    return kind;
-}
+using W = ObserverMessageWriter;
 
 // The tool mode that ToolChanged reports for a ChangeTool value.
 qint32 modeFor(qint32 tool)
@@ -265,12 +245,9 @@ bool tst_Soak::drain(QString *error)
     QList<QByteArray> &received = session->observer.received;
     while (!received.isEmpty()) {
         const QByteArray bytes = received.takeFirst();
-        switch (kindOf(bytes)) {
+        switch (P::kindOf(bytes)) {
         case P::ContextPathUpdated: {
-            QDataStream stream(bytes);
-            qint32 kind;
-            QStringList path;
-            stream >> kind >> path;
+            const QStringList path = ObserverMessage::decode(bytes).strings;
             deepestContext = qMax(deepestContext, int(path.size()));
             ++unsolicited;
             break;
@@ -364,7 +341,7 @@ void tst_Soak::mixedConversationWhileTheSceneChurns()
     ObserverClient &observer = session->observer;
     QTRY_COMPARE_WITH_TIMEOUT(observer.state(), QQmlDebugClient::Enabled, 30000);
     QTRY_COMPARE_WITH_TIMEOUT(session->engine.state(), QQmlDebugClient::Enabled, 30000);
-    expected.append(message(P::ToolChanged, qint32(P::SingleSelectMode)));
+    expected.append(W::toolChanged(P::SingleSelectMode));
     QVERIFY(refreshTree());
 
     bool designMode = false;
@@ -395,70 +372,67 @@ void tst_Soak::mixedConversationWhileTheSceneChurns()
                 QVector<qint32> ids;
                 for (quint32 n = random.bounded(1u, 4u); n > 0; --n)
                     ids.append(n == 3 ? pick(poolItemIds) : pick(allIds));
-                send(idsMessage(P::SetCurrentObjects, ids));
+                send(W::setCurrentObjects(ids));
             } else if (roll < 30) {
                 const qint32 tool = qint32(random.bounded(4u));
-                send(message(P::ChangeTool, tool));
+                send(W::changeTool(P::Tool(tool)));
                 if (!(tool == P::ColorPickerTool && mode == P::PickColorMode))
-                    expected.append(message(P::ToolChanged, modeFor(tool)));
+                    expected.append(W::toolChanged(modeFor(tool)));
                 mode = modeFor(tool);
             } else if (roll < 35) {
                 designMode = random.bounded(3u) != 0;
-                send(message(P::SetDesignMode, designMode));
-                expected.append(message(P::SetDesignMode, designMode));
+                send(W::setDesignMode(designMode));
+                expected.append(W::setDesignMode(designMode));
             } else if (roll < 43) {
                 static const double speeds[] = {0.25, 0.5, 1.0, 2.0, 4.0};
-                send(message(P::SetAnimationSpeed, speeds[random.bounded(5u)]));
+                send(W::setAnimationSpeed(speeds[random.bounded(5u)]));
             } else if (roll < 48) {
-                send(message(P::SetAnimationPaused, random.bounded(2u) == 0));
+                send(W::setAnimationPaused(random.bounded(2u) == 0));
             } else if (roll < 54) {
-                QByteArray ids = message(P::ObjectIdList, qint32(2));
-                QDataStream stream(&ids, QIODevice::Append);
-                stream << pick(allIds) << QStringLiteral("first") << pick(poolItemIds)
-                       << QStringLiteral("second");
-                send(ids);
+                // Braces: the two draws are made in this order.
+                const QVector<qint32> ids {pick(allIds), pick(poolItemIds)};
+                send(W::objectIdList(ids, {QStringLiteral("first"), QStringLiteral("second")}));
             } else if (roll < 62) {
-                send(message(P::SetContextPathIdx, qint32(random.bounded(-1, 3))));
+                send(W::setContextPathIndex(qint32(random.bounded(-1, 3))));
             } else if (roll < 70) {
-                send(message(P::CreateObject,
-                             QStringLiteral("Rectangle { width: 6; height: 6; color: \"red\" }"),
-                             poolId, QStringList {QStringLiteral("import QtQuick 1.1")},
-                             QString()));
+                send(W::createObject(
+                    QStringLiteral("Rectangle { width: 6; height: 6; color: \"red\" }"), poolId,
+                    QStringList {QStringLiteral("import QtQuick 1.1")}, QString()));
             } else if (roll < 80) {
-                send(message(P::DestroyObject, pick(poolItemIds)));
+                send(W::destroyObject(pick(poolItemIds)));
             } else if (roll < 86) {
                 // A pool item under the panel and back, or one pool item under another.
                 const qint32 item = pick(poolItemIds);
                 const quint32 where = random.bounded(3u);
-                send(message(P::MoveObject, item,
-                             where == 0       ? panelId
-                                 : where == 1 ? poolId
-                                              : pick(poolItemIds)));
+                send(W::moveObject(item,
+                                   where == 0       ? panelId
+                                       : where == 1 ? poolId
+                                                    : pick(poolItemIds)));
             } else if (roll < 88) {
-                send(message(P::ClearComponentCache));
+                send(W::clearComponentCache());
             } else if (roll < 89) {
                 const bool onTop = random.bounded(2u) == 0;
-                send(message(P::ShowAppOnTop, onTop));
-                expected.append(message(P::ShowAppOnTop, onTop));
+                send(W::showAppOnTop(onTop));
+                expected.append(W::showAppOnTop(onTop));
             } else if (roll < 90) {
                 // Kinds the observer only sends: they are refused with a warning.
-                send(message(roll % 2 ? P::ToolChanged : P::AnimationPausedChanged, true));
+                send(P::message(roll % 2 ? P::ToolChanged : P::AnimationPausedChanged, true));
                 ++unhandled;
             } else {
-                send(idsMessage(P::SetCurrentObjects, {pick(poolItemIds)}));
+                send(W::setCurrentObjects({pick(poolItemIds)}));
             }
         }
         ++batches;
         const bool reload = batches % 50 == 0 && sent + 1 < total;
         if (reload) {
             // qmlhost loads the scene again: the reply comes once it is ready.
-            send(message(P::Reload));
-            expected.append(message(P::Reloaded));
+            send(W::reload());
+            expected.append(W::reloaded());
             ++reloads;
         } else {
             // The barrier: its reply comes after every reply the batch asked for.
-            send(message(P::ChangeTool, qint32(P::SelectTool)));
-            expected.append(message(P::ToolChanged, qint32(P::SingleSelectMode)));
+            send(W::changeTool(P::SelectTool));
+            expected.append(W::toolChanged(P::SingleSelectMode));
             mode = P::SingleSelectMode;
         }
 

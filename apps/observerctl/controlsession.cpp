@@ -29,6 +29,7 @@
 namespace {
 
 using P = ObserverProtocol;
+using W = ObserverMessageWriter;
 using Node = EngineInspector::Node;
 
 const int historySize = 500;
@@ -415,12 +416,12 @@ int ControlSession::sendCommand(const ClientCommand &command)
     int status = Ok;
 
     if (n == QLatin1String("design")) {
-        message = ObserverMessage::withFlag(P::SetDesignMode, onOff());
+        message = W::setDesignMode(onOff());
         answer = P::SetDesignMode;
     } else if (n == QLatin1String("pause")) {
-        message = ObserverMessage::withFlag(P::SetAnimationPaused, onOff());
+        message = W::setAnimationPaused(onOff());
     } else if (n == QLatin1String("ontop")) {
-        message = ObserverMessage::withFlag(P::ShowAppOnTop, onOff());
+        message = W::showAppOnTop(onOff());
         answer = P::ShowAppOnTop;
     } else if (n == QLatin1String("tool")) {
         const QString t = a.value(0);
@@ -428,7 +429,7 @@ int ControlSession::sendCommand(const ClientCommand &command)
             : t == QLatin1String("marquee")               ? P::SelectMarqueeTool
             : t == QLatin1String("zoom")                  ? P::ZoomTool
                                                           : P::ColorPickerTool;
-        message = ObserverMessage::changeTool(tool);
+        message = W::changeTool(tool);
         // Choosing the colour picker again is the one tool change that is not answered.
         if (!(tool == P::ColorPickerTool && m_toolMode == P::PickColorMode))
             answer = P::ToolChanged;
@@ -440,15 +441,15 @@ int ControlSession::sendCommand(const ClientCommand &command)
                 return status;
             ids << id;
         }
-        message = ObserverMessage::setCurrentObjects(ids);
+        message = W::setCurrentObjects(ids);
     } else if (n == QLatin1String("speed")) {
-        message = ObserverMessage::withNumber(P::SetAnimationSpeed, a.value(0).toDouble());
+        message = W::setAnimationSpeed(a.value(0).toDouble());
     } else if (n == QLatin1String("reload")) {
-        message = ObserverMessage::withoutFields(P::Reload);
+        message = W::reload();
         changesTree = true;
         answer = P::ContextPathUpdated;
     } else if (n == QLatin1String("clear-cache")) {
-        message = ObserverMessage::withoutFields(P::ClearComponentCache);
+        message = W::clearComponentCache();
     } else if (n == QLatin1String("create")) {
         qint32 parent = 0;
         if ((status = resolveId(command, a.value(0), &parent)) != Ok)
@@ -463,7 +464,7 @@ int ControlSession::sendCommand(const ClientCommand &command)
         }
         if (imports.isEmpty())
             imports << QStringLiteral("import QtQuick 1.1");
-        message = ObserverMessage::createObject(a.value(1), parent, imports, file);
+        message = W::createObject(a.value(1), parent, imports, file);
         changesTree = true;
     } else if (n == QLatin1String("move")) {
         qint32 id = 0;
@@ -471,16 +472,16 @@ int ControlSession::sendCommand(const ClientCommand &command)
         if ((status = resolveId(command, a.value(0), &id)) != Ok
             || (status = resolveId(command, a.value(1), &parent)) != Ok)
             return status;
-        message = ObserverMessage::moveObject(id, parent);
+        message = W::moveObject(id, parent);
         changesTree = true;
     } else if (n == QLatin1String("destroy")) {
         qint32 id = 0;
         if ((status = resolveId(command, a.value(0), &id)) != Ok)
             return status;
-        message = ObserverMessage::withInt(P::DestroyObject, id);
+        message = W::destroyObject(id);
         changesTree = true;
     } else if (n == QLatin1String("context")) {
-        message = ObserverMessage::withInt(P::SetContextPathIdx, a.value(0).toInt());
+        message = W::setContextPathIndex(a.value(0).toInt());
     } else if (n == QLatin1String("ids")) {
         QVector<qint32> ids;
         QStringList names;
@@ -506,7 +507,7 @@ int ControlSession::sendCommand(const ClientCommand &command)
             ids << pair.left(eq).toInt();
             names << pair.mid(eq + 1);
         }
-        message = ObserverMessage::objectIdList(ids, names);
+        message = W::objectIdList(ids, names);
     }
 
     if (answer < 0 && (status = ensureObserver(command)) != Ok)

@@ -1,6 +1,7 @@
 #include "qdeclarativeobserverservice.h"
 #include "qdeclarativeobserverservice_p.h"
 
+#include "observerprotocol.h"
 #include "qdeclarativehostenvironment.h"
 #include "qdeclarativeobserverinterface.h"
 #include "qdeclarativeobserverservicebackend_p.h"
@@ -150,7 +151,7 @@ QDeclarativeObserverService *QDeclarativeObserverService::instance()
 
 QString QDeclarativeObserverService::serviceName()
 {
-    return QStringLiteral("QDeclarativeObserverMode");
+    return QLatin1String(ObserverProtocol::serviceName());
 }
 
 QList<QDeclarativeView *> QDeclarativeObserverService::views() const

@@ -1,10 +1,9 @@
 #include "observermessage.h"
 
-#include <QtCore/qdatastream.h>
+#include "observermessagereader.h"
+
 #include <QtCore/qjsonarray.h>
 #include <QtCore/qmetaobject.h>
-
-#include <climits>
 
 namespace {
 
@@ -55,134 +54,68 @@ QString boolText(bool b)
     return b ? QStringLiteral("true") : QStringLiteral("false");
 }
 
-// A stream opened the way both ends open theirs: Qt's default version and byte order.
-class Writer
-{
-public:
-    explicit Writer(P::Message kind) : m_stream(&m_bytes, QIODevice::WriteOnly)
-    {
-        m_stream << qint32(kind);
-    }
-    template<typename T> Writer &operator<<(const T &v)
-    {
-        m_stream << v;
-        return *this;
-    }
-    QByteArray bytes() const { return m_bytes; }
-
-private:
-    QByteArray m_bytes;
-    QDataStream m_stream;
-};
-
-// QDataStream's own list reader makes room for the announced count first: a damaged count
-// would ask for gigabytes. Read entry by entry while data is there.
-QStringList readStringList(QDataStream &in)
-{
-    QStringList list;
-    quint32 count = 0;
-    in >> count;
-    for (quint32 i = 0; i < count && !in.atEnd() && in.status() == QDataStream::Ok; ++i) {
-        QString s;
-        in >> s;
-        if (in.status() != QDataStream::Ok)
-            break;
-        list << s;
-    }
-    if (list.size() != int(qMin<quint32>(count, INT_MAX)) && in.status() == QDataStream::Ok)
-        in.setStatus(QDataStream::ReadPastEnd);
-    return list;
-}
-
 } // namespace
 
 ObserverMessage ObserverMessage::decode(const QByteArray &bytes)
 {
     ObserverMessage m;
     m.byteSize = bytes.size();
-    QDataStream in(bytes);
-    qint32 kind = -1;
-    in >> kind;
-    if (in.status() != QDataStream::Ok)
+    ObserverMessageReader in(bytes);
+    m.kind = in.kind();
+    if (m.kind == -1)
         return m;
-    m.kind = kind;
 
-    // Counts come from the far end: read entries only while data is there.
-    auto readIds = [&](bool withNames) {
-        qint32 count = 0;
-        in >> count;
-        for (qint32 i = 0; i < count && !in.atEnd() && in.status() == QDataStream::Ok; ++i) {
-            qint32 id = 0;
-            in >> id;
-            if (withNames) {
-                QString name;
-                in >> name;
-                if (in.status() != QDataStream::Ok)
-                    break;
-                m.idNames << name;
-            }
-            if (in.status() != QDataStream::Ok)
-                break;
-            m.ids << id;
-        }
-        return in.status() == QDataStream::Ok && m.ids.size() == qMax(0, count);
-    };
-
-    bool ok = true;
-    switch (kind) {
+    bool known = true;
+    switch (m.kind) {
     case P::AnimationSpeedChanged:
     case P::SetAnimationSpeed:
-        in >> m.number;
+        m.number = in.readDouble();
         break;
     case P::ChangeTool:
     case P::ToolChanged:
     case P::SetContextPathIdx:
     case P::DestroyObject:
-        in >> m.value;
+        m.value = in.readInt();
         break;
-    case P::ColorChanged: {
-        // QColor's reader takes any spec number for one of its own; only known ones go to it.
-        const QByteArray spec = in.device()->peek(1);
-        const int specValue = spec.isEmpty() ? -1 : int(qint8(spec.at(0)));
-        if (specValue >= QColor::Invalid && specValue <= QColor::ExtendedRgb)
-            in >> m.color;
-        else
-            ok = false;
+    case P::ColorChanged:
+        m.color = in.readColor();
         break;
-    }
     case P::ContextPathUpdated:
-        m.strings = readStringList(in);
+        m.strings = in.readStringList();
         break;
     case P::CreateObject:
-        in >> m.text >> m.otherId;
-        m.strings = readStringList(in);
-        in >> m.fileName;
+        m.text = in.readString();
+        m.otherId = in.readInt();
+        m.strings = in.readStringList();
+        m.fileName = in.readString();
         break;
     case P::CurrentObjectsChanged:
     case P::SetCurrentObjects:
-        ok = readIds(false);
+        m.ids = in.readIds();
         break;
     case P::ObjectIdList:
-        ok = readIds(true);
+        in.readIdsWithNames(&m.ids, &m.idNames);
         break;
     case P::MoveObject:
-        in >> m.value >> m.otherId;
+        m.value = in.readInt();
+        m.otherId = in.readInt();
         break;
     case P::SetDesignMode:
     case P::ShowAppOnTop:
     case P::SetAnimationPaused:
     case P::AnimationPausedChanged:
-        in >> m.flag;
+        m.flag = in.readBool();
         break;
     case P::ClearComponentCache:
     case P::Reload:
     case P::Reloaded:
         break;
     default:
-        ok = false;
+        known = false;
         break;
     }
-    m.complete = ok && in.status() == QDataStream::Ok;
+    m.fieldsRead = in.fieldsRead();
+    m.complete = known && in.ok();
     return m;
 }
 
@@ -326,58 +259,4 @@ QJsonObject ObserverMessage::toJson() const
         break;
     }
     return o;
-}
-
-QByteArray ObserverMessage::changeTool(ObserverProtocol::Tool tool)
-{
-    return (Writer(P::ChangeTool) << qint32(tool)).bytes();
-}
-
-QByteArray ObserverMessage::withoutFields(ObserverProtocol::Message kind)
-{
-    return Writer(kind).bytes();
-}
-
-QByteArray ObserverMessage::withFlag(ObserverProtocol::Message kind, bool flag)
-{
-    return (Writer(kind) << flag).bytes();
-}
-
-QByteArray ObserverMessage::withNumber(ObserverProtocol::Message kind, double number)
-{
-    return (Writer(kind) << number).bytes();
-}
-
-QByteArray ObserverMessage::withInt(ObserverProtocol::Message kind, qint32 value)
-{
-    return (Writer(kind) << value).bytes();
-}
-
-QByteArray ObserverMessage::setCurrentObjects(const QVector<qint32> &ids)
-{
-    Writer w(P::SetCurrentObjects);
-    w << qint32(ids.size());
-    for (qint32 id : ids)
-        w << id;
-    return w.bytes();
-}
-
-QByteArray ObserverMessage::objectIdList(const QVector<qint32> &ids, const QStringList &names)
-{
-    Writer w(P::ObjectIdList);
-    w << qint32(ids.size());
-    for (int i = 0; i < ids.size(); ++i)
-        w << ids.at(i) << names.value(i);
-    return w.bytes();
-}
-
-QByteArray ObserverMessage::createObject(const QString &qml, qint32 parentId,
-                                         const QStringList &imports, const QString &fileName)
-{
-    return (Writer(P::CreateObject) << qml << parentId << imports << fileName).bytes();
-}
-
-QByteArray ObserverMessage::moveObject(qint32 id, qint32 newParentId)
-{
-    return (Writer(P::MoveObject) << id << newParentId).bytes();
 }

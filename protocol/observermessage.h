@@ -10,11 +10,13 @@
 #include <QtCore/qvector.h>
 #include <QtGui/qcolor.h>
 
-// One observer message, decoded. Only the fields of its kind are meaningful.
+// One observer message, decoded: what a client shows of it and what the observer acts on.
+// Only the fields of its kind are meaningful.
 struct ObserverMessage
 {
     int kind = -1;
     bool complete = false; // every field of the kind was present
+    int fieldsRead = 0; // how many of the kind's fields were present in full, in order
     int byteSize = 0;
 
     bool flag = false; // SetDesignMode, ShowAppOnTop, SetAnimationPaused, AnimationPausedChanged
@@ -35,18 +37,6 @@ struct ObserverMessage
     QString kindName() const; // "ToolChanged", or "Unknown" for a number without a key
     QString toText() const; // "ToolChanged 1 (SingleSelect)", "CurrentObjectsChanged [12 14]"
     QJsonObject toJson() const;
-
-    // Builders for what a client sends.
-    static QByteArray changeTool(ObserverProtocol::Tool tool);
-    static QByteArray withoutFields(ObserverProtocol::Message kind);
-    static QByteArray withFlag(ObserverProtocol::Message kind, bool flag);
-    static QByteArray withNumber(ObserverProtocol::Message kind, double number);
-    static QByteArray withInt(ObserverProtocol::Message kind, qint32 value);
-    static QByteArray setCurrentObjects(const QVector<qint32> &ids);
-    static QByteArray objectIdList(const QVector<qint32> &ids, const QStringList &names);
-    static QByteArray createObject(const QString &qml, qint32 parentId, const QStringList &imports,
-                                   const QString &fileName);
-    static QByteArray moveObject(qint32 id, qint32 newParentId);
 };
 
 #endif // OBSERVERMESSAGE_H
