@@ -2,10 +2,7 @@
 observer_add_test(tst_qmlhost SOURCES tst_qmlhost.cpp LIBS Qt5::Network)
 add_dependencies(tst_qmlhost qmlhost)
 observer_add_test(tst_observerctl SOURCES tst_observerctl.cpp LIBS Qt5::Network)
-add_dependencies(tst_observerctl qmlhost observerctl)
-if(TARGET observerplugin)
-    add_dependencies(tst_observerctl observerplugin)
-endif()
+add_dependencies(tst_observerctl qmlhost observerctl observerplugin)
 
 # The install tree, installed into a temporary prefix and run from there.
 add_test(NAME install_tree
@@ -21,15 +18,9 @@ add_dependencies(tst_examples qmlhost)
 # The interactive session on a pseudo-terminal, and the README's walk-through typed into it.
 observer_add_test(tst_observersession SOURCES tst_observersession.cpp ptyterminal.h)
 target_compile_definitions(tst_observersession PRIVATE OBSERVER_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
-add_dependencies(tst_observersession qmlhost observerctl)
-if(TARGET observerplugin)
-    add_dependencies(tst_observersession observerplugin)
-endif()
-observer_add_test(tst_observersession_x11 SOURCES tst_observersession_x11.cpp ptyterminal.h X11)
-add_dependencies(tst_observersession_x11 qmlhost observerctl)
-if(TARGET observerplugin)
-    add_dependencies(tst_observersession_x11 observerplugin)
-endif()
+add_dependencies(tst_observersession qmlhost observerctl observerplugin)
+observer_add_test(tst_observersession_x11 X11 SOURCES tst_observersession_x11.cpp ptyterminal.h)
+add_dependencies(tst_observersession_x11 qmlhost observerctl observerplugin)
 
 # The wire format as the protocol library writes and reads it, for the observer and every client.
 observer_add_test(tst_observermessage SOURCES tst_observermessage.cpp LIBS observerprotocol)

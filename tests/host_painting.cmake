@@ -3,4 +3,4 @@
 observer_add_test(tst_painting SOURCES tst_painting.cpp paintingscene.h)
 observer_add_test(tst_text SOURCES tst_text.cpp paintingscene.h)
 # A link in rich text clicked through the window system.
-observer_add_test(tst_textlink_x11 SOURCES tst_textlink_x11.cpp X11)
+observer_add_test(tst_textlink_x11 X11 SOURCES tst_textlink_x11.cpp)

@@ -4,4 +4,4 @@ observer_add_test(tst_declarativeflickable SOURCES tst_declarativeflickable.cpp 
 # The observer over a scrolled Flickable.
 observer_add_test(tst_observerflickable SOURCES tst_observerflickable.cpp LIBS observercore)
 # Dragging the content with the real pointer under X.
-observer_add_test(tst_flickable_x11 SOURCES tst_flickable_x11.cpp X11)
+observer_add_test(tst_flickable_x11 X11 SOURCES tst_flickable_x11.cpp)

@@ -1,21 +1,15 @@
 # Suites: the plugin as loaded by the host, the observer's wire format, the viewer end to end, and
 # key routing with real keys.
 
-if(TARGET observerplugin)
-    observer_add_test(tst_observerplugin SOURCES tst_observerplugin.cpp manualclock.h
-        LIBS observerprotocol Qt5::CorePrivate)
-    target_compile_definitions(tst_observerplugin PRIVATE
-        OBSERVER_PLUGIN_FILE="$<TARGET_FILE:observerplugin>")
-    add_dependencies(tst_observerplugin observerplugin)
-endif()
+observer_add_test(tst_observerplugin SOURCES tst_observerplugin.cpp manualclock.h
+    LIBS observerprotocol Qt5::CorePrivate)
+target_compile_definitions(tst_observerplugin PRIVATE
+    OBSERVER_PLUGIN_FILE="$<TARGET_FILE:observerplugin>")
+add_dependencies(tst_observerplugin observerplugin)
 
-if(TARGET observercore)
-    observer_add_test(tst_observerprotocol SOURCES tst_observerprotocol.cpp LIBS observercore)
-    observer_add_test(tst_keyrouting_x11 SOURCES tst_keyrouting_x11.cpp LIBS observercore X11)
-endif()
+observer_add_test(tst_observerprotocol SOURCES tst_observerprotocol.cpp LIBS observercore)
+observer_add_test(tst_keyrouting_x11 X11 SOURCES tst_keyrouting_x11.cpp LIBS observercore)
 
-if(TARGET observerplugin AND TARGET qmlhost)
-    observer_add_test(tst_endtoend SOURCES tst_endtoend.cpp
-                      LIBS Qt5::QmlDebugPrivate Qt5::Network Qt5::Gui)
-    add_dependencies(tst_endtoend qmlhost observerplugin)
-endif()
+observer_add_test(tst_endtoend SOURCES tst_endtoend.cpp
+                  LIBS Qt5::QmlDebugPrivate Qt5::Network Qt5::Gui)
+add_dependencies(tst_endtoend qmlhost observerplugin)

@@ -1,44 +1,35 @@
 # Suites: faults (objects, views, clients and plugin files that go away or go wrong) and the soak
 # over TCP.
 
-if(TARGET observercore)
-    observer_add_test(tst_faults_destroyed SOURCES tst_faults_destroyed.cpp LIBS observercore)
-    observer_add_test(tst_faults_moveobject SOURCES tst_faults_moveobject.cpp LIBS observercore)
-    observer_add_test(tst_faults_view SOURCES tst_faults_view.cpp LIBS observercore)
-    # Compares the process's colour provider, a QtQml private.
-    observer_add_test(tst_faults_imports SOURCES tst_faults_imports.cpp
-                      LIBS observercore Qt5::QmlPrivate)
-    if(EXISTS ${PROJECT_SOURCE_DIR}/toolbox/toolbox.h)
-        observer_add_test(tst_faults_settings SOURCES tst_faults_settings.cpp LIBS observercore)
-    endif()
-endif()
+observer_add_test(tst_faults_destroyed SOURCES tst_faults_destroyed.cpp LIBS observercore)
+observer_add_test(tst_faults_moveobject SOURCES tst_faults_moveobject.cpp LIBS observercore)
+observer_add_test(tst_faults_view SOURCES tst_faults_view.cpp LIBS observercore)
+# Compares the process's colour provider, a QtQml private.
+observer_add_test(tst_faults_imports SOURCES tst_faults_imports.cpp
+                  LIBS observercore Qt5::QmlPrivate)
+observer_add_test(tst_faults_settings SOURCES tst_faults_settings.cpp LIBS observercore)
 
 # The clients' decoder of observer messages.
 observer_add_test(tst_faults_clientdecode SOURCES tst_faults_clientdecode.cpp
                   LIBS observerprotocol Qt5::Gui)
 
 # In-process host with a debug server and the real plugin, clients over loopback TCP.
-if(TARGET observerplugin)
-    observer_add_test(tst_faults_reconnect SOURCES tst_faults_reconnect.cpp
-                      common/debugtestclient.h common/debugtestclient.cpp
-                      LIBS observerprotocol Qt5::QmlDebugPrivate Qt5::Network Qt5::Gui)
-    add_dependencies(tst_faults_reconnect observerplugin)
-endif()
+observer_add_test(tst_faults_reconnect SOURCES tst_faults_reconnect.cpp
+                  common/debugtestclient.h common/debugtestclient.cpp
+                  LIBS observerprotocol Qt5::QmlDebugPrivate Qt5::Network Qt5::Gui)
+add_dependencies(tst_faults_reconnect observerplugin)
 
 # qmlhost from a tree of its own, with a broken observer plugin in its plugin root.
-if(TARGET qmlhost AND TARGET observerplugin AND TARGET tst_buildkeyplugin)
-    observer_add_test(tst_faults_plugin SOURCES tst_faults_plugin.cpp
-                      LIBS Qt5::QmlDebugPrivate Qt5::Network Qt5::Gui)
-    target_compile_definitions(tst_faults_plugin PRIVATE
-        OBSERVER_OTHER_KEY_PLUGIN="$<TARGET_FILE:tst_buildkeyplugin>")
-    add_dependencies(tst_faults_plugin qmlhost observerplugin tst_buildkeyplugin)
-endif()
+observer_add_test(tst_faults_plugin SOURCES tst_faults_plugin.cpp
+                  LIBS Qt5::QmlDebugPrivate Qt5::Network Qt5::Gui)
+target_compile_definitions(tst_faults_plugin PRIVATE
+    OBSERVER_OTHER_KEY_PLUGIN="$<TARGET_FILE:tst_buildkeyplugin>")
+add_dependencies(tst_faults_plugin qmlhost observerplugin tst_buildkeyplugin)
 
 # The soak talks to a real qmlhost over loopback TCP; with a window system it also clicks into
 # the host's window. SOAK_MESSAGES overrides its length (scripts/soak).
-if(TARGET qmlhost AND TARGET observerplugin)
-    observer_add_test(tst_soak SOURCES tst_soak.cpp
-                      LIBS observerprotocol Qt5::QmlDebugPrivate Qt5::Network Qt5::Gui X11)
-    add_dependencies(tst_soak qmlhost observerplugin)
-    set_tests_properties(tst_soak PROPERTIES TIMEOUT 300 LABELS "x11;soak")
-endif()
+observer_add_test(tst_soak X11 SOURCES tst_soak.cpp
+                  LIBS observerprotocol Qt5::QmlDebugPrivate Qt5::Network Qt5::Gui
+                  LABELS soak)
+add_dependencies(tst_soak qmlhost observerplugin)
+set_tests_properties(tst_soak PROPERTIES TIMEOUT 300)

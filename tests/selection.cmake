@@ -2,8 +2,8 @@
 # (also with input from the window system) and the highlighter.
 
 observer_add_test(tst_liveselectiontool SOURCES tst_liveselectiontool.cpp LIBS observercore)
-observer_add_test(tst_liveselectiontool_x11 SOURCES tst_liveselectiontool_x11.cpp
-    LIBS observercore X11)
+observer_add_test(tst_liveselectiontool_x11 X11 SOURCES tst_liveselectiontool_x11.cpp
+    LIBS observercore)
 observer_add_test(tst_selectors SOURCES tst_selectors.cpp LIBS observercore)
 observer_add_test(tst_overlays SOURCES tst_overlays.cpp LIBS observercore)
 observer_add_test(tst_boundingrecthighlighter SOURCES tst_boundingrecthighlighter.cpp

@@ -3,13 +3,11 @@
 # observer.
 
 observer_add_test(tst_iconset SOURCES tst_iconset.cpp LIBS observercore)
-if(TARGET observerplugin)
-    target_compile_definitions(tst_iconset PRIVATE
-        OBSERVER_PLUGIN_FILE="$<TARGET_FILE:observerplugin>")
-    add_dependencies(tst_iconset observerplugin)
-endif()
+target_compile_definitions(tst_iconset PRIVATE OBSERVER_PLUGIN_FILE="$<TARGET_FILE:observerplugin>")
+add_dependencies(tst_iconset observerplugin)
 observer_add_test(tst_qmltoolbar SOURCES tst_qmltoolbar.cpp LIBS observercore)
 observer_add_test(tst_toolbarcolorbox SOURCES tst_toolbarcolorbox.cpp LIBS observercore)
-observer_add_test(tst_toolbarcolorbox_x11 SOURCES tst_toolbarcolorbox_x11.cpp LIBS observercore X11)
+observer_add_test(tst_toolbarcolorbox_x11 X11 SOURCES tst_toolbarcolorbox_x11.cpp
+    LIBS observercore)
 observer_add_test(tst_toolbox SOURCES tst_toolbox.cpp LIBS observercore)
 observer_add_test(tst_toolboxobserver SOURCES tst_toolboxobserver.cpp LIBS observercore)

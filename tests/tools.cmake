@@ -8,6 +8,6 @@ observer_add_test(tst_subcomponenteditortool SOURCES tst_subcomponenteditortool.
     LIBS observercore)
 observer_add_test(tst_colorpickertool SOURCES tst_colorpickertool.cpp LIBS observercore)
 observer_add_test(tst_zoomtool SOURCES tst_zoomtool.cpp LIBS observercore)
-observer_add_test(tst_zoomtool_x11 SOURCES tst_zoomtool_x11.cpp LIBS observercore X11)
-observer_add_test(tst_subcomponenteditortool_x11 SOURCES tst_subcomponenteditortool_x11.cpp
-    LIBS observercore X11)
+observer_add_test(tst_zoomtool_x11 X11 SOURCES tst_zoomtool_x11.cpp LIBS observercore)
+observer_add_test(tst_subcomponenteditortool_x11 X11
+    SOURCES tst_subcomponenteditortool_x11.cpp LIBS observercore)
