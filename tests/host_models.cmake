@@ -2,3 +2,6 @@
 observer_add_test(tst_declarativerepeater SOURCES tst_declarativerepeater.cpp qmlsnippet.h)
 # The observer on delegates.
 observer_add_test(tst_observermodels SOURCES tst_observermodels.cpp LIBS observercore)
+# VisualDataModel over each kind of model, its root index, and changes through it.
+observer_add_test(tst_declarativevisualdatamodel SOURCES tst_declarativevisualdatamodel.cpp
+                  qmlsnippet.h)

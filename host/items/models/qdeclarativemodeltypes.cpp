@@ -3,6 +3,7 @@
 #include "qdeclarativerepeater.h"
 
 #include <QtQml/qqml.h>
+#include <private/qqmldelegatemodel_p.h>
 #include <private/qqmllistmodel_p.h>
 #include <private/qqmlmetatype_p.h>
 #include <private/qqmlobjectmodel_p.h>
@@ -69,5 +70,8 @@ void QDeclarativeModelTypes::registerTypes(const char *uri, int minor)
     reuse("ListElement", sizeof(QQmlListElement), uri, minor, "ListElement");
     // Its attached `VisualItemModel.index` comes along from its registration.
     reuse("ObjectModel", sizeof(QQmlObjectModel), uri, minor, "VisualItemModel");
+    // A model with a delegate of its own (and a root index into a tree model): every view
+    // takes it as an instance model, the delegates seeing `index`, `modelData` and the roles.
+    reuse("DelegateModel", sizeof(QQmlDelegateModel), uri, minor, "VisualDataModel");
     qmlRegisterType<QDeclarativeRepeater>(uri, 1, minor, "Repeater");
 }

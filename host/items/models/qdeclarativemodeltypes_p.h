@@ -3,8 +3,8 @@
 
 #include <QtCore/qcoreapplication.h>
 
-// The models family: QtQml's own ListModel/ListElement and object model (VisualItemModel),
-// and Repeater, which instantiates a delegate for each row of any of them.
+// The models family: QtQml's own ListModel/ListElement, object model (VisualItemModel) and
+// delegate model (VisualDataModel), and Repeater, which instantiates a delegate for each row of any of them.
 class QDeclarativeModelTypes
 {
     Q_DECLARE_TR_FUNCTIONS(QDeclarativeModelTypes)
