@@ -109,20 +109,22 @@ QDeclarativeViewObserver::QDeclarativeViewObserver(QDeclarativeView *view, QObje
 
     d->debugService = QDeclarativeObserverService::instance();
 
-    connect(d->debugService, SIGNAL(gotMessage(QByteArray)), this, SLOT(handleMessage(QByteArray)));
-    connect(view, SIGNAL(statusChanged(QDeclarativeView::Status)), d,
-            SLOT(_q_onStatusChanged(QDeclarativeView::Status)));
-    connect(d->colorPickerTool, SIGNAL(selectedColorChanged(QColor)), this,
-            SIGNAL(selectedColorChanged(QColor)));
-    connect(d->colorPickerTool, SIGNAL(selectedColorChanged(QColor)), this,
-            SLOT(sendColorChanged(QColor)));
-    connect(d->subcomponentEditorTool, SIGNAL(cleared()), this, SIGNAL(inspectorContextCleared()));
-    connect(d->subcomponentEditorTool, SIGNAL(contextPushed(QString)), this,
-            SIGNAL(inspectorContextPushed(QString)));
-    connect(d->subcomponentEditorTool, SIGNAL(contextPopped()), this,
-            SIGNAL(inspectorContextPopped()));
-    connect(d->subcomponentEditorTool, SIGNAL(contextPathChanged(QStringList)), this,
-            SLOT(sendContextPathUpdated(QStringList)));
+    connect(d->debugService, &QDeclarativeObserverService::gotMessage, this,
+            &QDeclarativeViewObserver::handleMessage);
+    connect(view, &QDeclarativeView::statusChanged, d,
+            &QDeclarativeViewObserverPrivate::_q_onStatusChanged);
+    connect(d->colorPickerTool, &ColorPickerTool::selectedColorChanged, this,
+            &QDeclarativeViewObserver::selectedColorChanged);
+    connect(d->colorPickerTool, &ColorPickerTool::selectedColorChanged, this,
+            &QDeclarativeViewObserver::sendColorChanged);
+    connect(d->subcomponentEditorTool, &SubcomponentEditorTool::cleared, this,
+            &QDeclarativeViewObserver::inspectorContextCleared);
+    connect(d->subcomponentEditorTool, &SubcomponentEditorTool::contextPushed, this,
+            &QDeclarativeViewObserver::inspectorContextPushed);
+    connect(d->subcomponentEditorTool, &SubcomponentEditorTool::contextPopped, this,
+            &QDeclarativeViewObserver::inspectorContextPopped);
+    connect(d->subcomponentEditorTool, &SubcomponentEditorTool::contextPathChanged, this,
+            &QDeclarativeViewObserver::sendContextPathUpdated);
 
     d->_q_changeToSingleSelectTool();
 }
@@ -257,7 +259,7 @@ void QDeclarativeViewObserver::sendContextPathUpdated(const QStringList &path)
 void QDeclarativeViewObserver::setDesignModeBehavior(bool value)
 {
     Q_D(QDeclarativeViewObserver);
-    emit designModeBehaviorChanged(value);
+    Q_EMIT designModeBehaviorChanged(value);
     if (d->toolBox)
         d->toolBox->toolBar()->setDesignModeBehavior(value);
     reportDesignMode(value);
@@ -292,7 +294,7 @@ void QDeclarativeViewObserver::setShowAppOnTop(bool appOnTop)
     }
     d->showAppOnTop = appOnTop;
     reportShowAppOnTop(appOnTop);
-    emit showAppOnTopChanged(appOnTop);
+    Q_EMIT showAppOnTopChanged(appOnTop);
 }
 
 // The toolbar's and the user's changes are reported; the client's own are not echoed.
@@ -319,7 +321,7 @@ void QDeclarativeViewObserver::animationSpeedChangeRequested(qreal factor)
     Q_D(QDeclarativeViewObserver);
     if (!(factor == d->animationSpeed)) { // NaN counts as a change
         d->animationSpeed = factor;
-        emit animationSpeedChanged(factor);
+        Q_EMIT animationSpeedChanged(factor);
     }
     applySlowDown(d->animationPaused, factor);
 }
@@ -329,7 +331,7 @@ void QDeclarativeViewObserver::animationPausedChangeRequested(bool paused)
     Q_D(QDeclarativeViewObserver);
     if (paused != d->animationPaused) {
         d->animationPaused = paused;
-        emit animationPausedChanged(paused);
+        Q_EMIT animationPausedChanged(paused);
     }
     applySlowDown(paused, d->animationSpeed);
 }

@@ -207,7 +207,7 @@ void QDeclarativeViewObserverPrivate::_q_changeToSingleSelectTool()
     toolMode = ObserverProtocol::SingleSelectMode;
     selectionTool->setMarqueeMode(false);
     activateSelectionTool();
-    emit observer->selectToolActivated();
+    Q_EMIT observer->selectToolActivated();
     observer->reportToolChange(ObserverProtocol::SingleSelectMode);
 }
 
@@ -216,7 +216,7 @@ void QDeclarativeViewObserverPrivate::_q_changeToMarqueeSelectTool()
     activateSelectionTool();
     toolMode = ObserverProtocol::MarqueeSelectMode;
     selectionTool->setMarqueeMode(true);
-    emit observer->marqueeSelectToolActivated();
+    Q_EMIT observer->marqueeSelectToolActivated();
     observer->reportToolChange(ObserverProtocol::MarqueeSelectMode);
 }
 
@@ -224,7 +224,7 @@ void QDeclarativeViewObserverPrivate::_q_changeToZoomTool()
 {
     toolMode = ObserverProtocol::ZoomMode;
     switchTool(zoomTool);
-    emit observer->zoomToolActivated();
+    Q_EMIT observer->zoomToolActivated();
     observer->reportToolChange(ObserverProtocol::ZoomMode);
 }
 
@@ -234,7 +234,7 @@ void QDeclarativeViewObserverPrivate::_q_changeToColorPickerTool()
         return;
     toolMode = ObserverProtocol::PickColorMode;
     switchTool(colorPickerTool);
-    emit observer->colorPickerActivated();
+    Q_EMIT observer->colorPickerActivated();
     observer->reportToolChange(ObserverProtocol::PickColorMode);
 }
 
@@ -658,7 +658,7 @@ void QDeclarativeViewObserverPrivate::_q_reloadView()
 {
     subcomponentEditorTool->clear();
     clearHighlights();
-    emit observer->reloadRequested();
+    Q_EMIT observer->reloadRequested();
 }
 
 void QDeclarativeViewObserverPrivate::_q_applyChangesFromClient() { }

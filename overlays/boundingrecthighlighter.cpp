@@ -42,7 +42,7 @@ BoundingRectHighlighter::BoundingRectHighlighter(QDeclarativeViewObserver *obser
 {
     animationTimer->setInterval(fadeInterval);
     animationTimer->setSingleShot(false);
-    connect(animationTimer, SIGNAL(timeout()), this, SLOT(animTimeout()));
+    connect(animationTimer, &QTimer::timeout, this, &BoundingRectHighlighter::animTimeout);
 }
 
 // Boxes and the timer are child objects, the polygons child items: all go with this item.

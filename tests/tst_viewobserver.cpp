@@ -768,7 +768,7 @@ void tst_ViewObserver::colorFromPickerIsForwarded()
     QSignalSpy forwarded(scene.observer, SIGNAL(selectedColorChanged(QColor)));
     scene.takeSent();
 
-    emit scene.d->colorPickerTool->selectedColorChanged(QColor(10, 20, 30));
+    Q_EMIT scene.d->colorPickerTool->selectedColorChanged(QColor(10, 20, 30));
 
     QCOMPARE(forwarded.count(), 1);
     QCOMPARE(forwarded.first().at(0).value<QColor>(), QColor(10, 20, 30));

@@ -25,62 +25,62 @@ struct QmlToolBar::Controls
 
 QmlToolBar::QmlToolBar(QWidget *parent)
     : QToolBar(parent),
-      emitSignals(true),
-      paused(false),
-      animationSpeed(1.0),
-      activeTool(ObserverProtocol::ToolMode(0)),
-      controls(new Controls)
+      m_emitSignals(true),
+      m_paused(false),
+      m_animationSpeed(1.0),
+      m_activeTool(ObserverProtocol::ToolMode(0)),
+      m_controls(new Controls)
 {
-    controls->playIcon = QIcon(QStringLiteral(":/qml/images/play-24.png"));
-    controls->pauseIcon = QIcon(QStringLiteral(":/qml/images/pause-24.png"));
+    m_controls->playIcon = QIcon(QStringLiteral(":/qml/images/play-24.png"));
+    m_controls->pauseIcon = QIcon(QStringLiteral(":/qml/images/pause-24.png"));
 
-    controls->designModeAction = new QAction(
+    m_controls->designModeAction = new QAction(
         QIcon(QStringLiteral(":/qml/images/observermode-24.png")), tr("Observer Mode"), this);
-    controls->playAction = new QAction(controls->pauseIcon, tr("Play/Pause Animations"), this);
-    controls->selectAction =
+    m_controls->playAction = new QAction(m_controls->pauseIcon, tr("Play/Pause Animations"), this);
+    m_controls->selectAction =
         new QAction(QIcon(QStringLiteral(":/qml/images/select-24.png")), tr("Select"), this);
-    controls->selectMarqueeAction = new QAction(
+    m_controls->selectMarqueeAction = new QAction(
         QIcon(QStringLiteral(":/qml/images/select-marquee-24.png")), tr("Select (Marquee)"), this);
-    controls->zoomAction =
+    m_controls->zoomAction =
         new QAction(QIcon(QStringLiteral(":/qml/images/zoom-24.png")), tr("Zoom"), this);
-    controls->colorPickerAction = new QAction(
+    m_controls->colorPickerAction = new QAction(
         QIcon(QStringLiteral(":/qml/images/color-picker-24.png")), tr("Color Picker"), this);
-    controls->toQmlAction = new QAction(QIcon(QStringLiteral(":/qml/images/to-qml-24.png")),
-                                        tr("Apply Changes to QML Viewer"), this);
-    controls->fromQmlAction = new QAction(QIcon(QStringLiteral(":/qml/images/from-qml-24.png")),
-                                          tr("Apply Changes to Document"), this);
+    m_controls->toQmlAction = new QAction(QIcon(QStringLiteral(":/qml/images/to-qml-24.png")),
+                                          tr("Apply Changes to QML Viewer"), this);
+    m_controls->fromQmlAction = new QAction(QIcon(QStringLiteral(":/qml/images/from-qml-24.png")),
+                                            tr("Apply Changes to Document"), this);
 
-    controls->designModeAction->setCheckable(true);
-    controls->designModeAction->setChecked(false);
-    controls->playAction->setCheckable(false);
-    controls->selectAction->setCheckable(true);
-    controls->selectMarqueeAction->setCheckable(true);
-    controls->zoomAction->setCheckable(true);
-    controls->colorPickerAction->setCheckable(true);
+    m_controls->designModeAction->setCheckable(true);
+    m_controls->designModeAction->setChecked(false);
+    m_controls->playAction->setCheckable(false);
+    m_controls->selectAction->setCheckable(true);
+    m_controls->selectMarqueeAction->setCheckable(true);
+    m_controls->zoomAction->setCheckable(true);
+    m_controls->colorPickerAction->setCheckable(true);
 
     setWindowTitle(tr("Tools"));
 
     // The marquee and apply actions get no button: they exist for the observer to mirror.
-    addAction(controls->designModeAction);
-    addAction(controls->playAction);
+    addAction(m_controls->designModeAction);
+    addAction(m_controls->playAction);
     addSeparator();
-    addAction(controls->selectAction);
+    addAction(m_controls->selectAction);
     addSeparator();
-    addAction(controls->zoomAction);
-    addAction(controls->colorPickerAction);
+    addAction(m_controls->zoomAction);
+    addAction(m_controls->colorPickerAction);
 
-    controls->colorBox = new ToolBarColorBox(this);
-    controls->colorBox->setMinimumSize(24, 24);
-    controls->colorBox->setMaximumSize(28, 28);
-    controls->colorBox->setColor(Qt::black);
-    addWidget(controls->colorBox);
+    m_controls->colorBox = new ToolBarColorBox(this);
+    m_controls->colorBox->setMinimumSize(24, 24);
+    m_controls->colorBox->setMaximumSize(28, 28);
+    m_controls->colorBox->setColor(Qt::black);
+    addWidget(m_controls->colorBox);
 
     // A toolbox's layout reparents the toolbar, which turns it into a plain child widget again.
     setWindowFlags(Qt::Tool);
 
     auto *speedMenu = new QMenu(this);
-    controls->speedGroup = new QActionGroup(this);
-    controls->speedGroup->setExclusive(true);
+    m_controls->speedGroup = new QActionGroup(this);
+    m_controls->speedGroup->setExclusive(true);
 
     // The factor slows animations down; the text shows the speed that results.
     const struct
@@ -93,118 +93,119 @@ QmlToolBar::QmlToolBar(QWidget *parent)
                   {QT_TR_NOOP("0.125x"), 8.0f},
                   {QT_TR_NOOP("0.1x"), 10.0f}};
     for (const auto &speed : speeds) {
-        QAction *entry = speedMenu->addAction(tr(speed.text), this, SLOT(changeAnimationSpeed()),
-                                              QKeySequence());
+        QAction *entry =
+            speedMenu->addAction(tr(speed.text), this, &QmlToolBar::changeAnimationSpeed);
         entry->setCheckable(true);
         entry->setData(speed.factor);
-        controls->speedGroup->addAction(entry);
+        m_controls->speedGroup->addAction(entry);
     }
-    controls->speedGroup->actions().constFirst()->setChecked(true);
+    m_controls->speedGroup->actions().constFirst()->setChecked(true);
 
-    controls->playAction->setMenu(speedMenu);
+    m_controls->playAction->setMenu(speedMenu);
 
-    connect(controls->designModeAction, SIGNAL(toggled(bool)), this,
-            SLOT(setDesignModeBehaviorOnClick(bool)));
-    connect(controls->playAction, SIGNAL(triggered()), this, SLOT(activatePlayOnClick()));
-    connect(controls->selectAction, SIGNAL(triggered()), this, SLOT(activateSelectToolOnClick()));
-    connect(controls->zoomAction, SIGNAL(triggered()), this, SLOT(activateZoomOnClick()));
-    connect(controls->colorPickerAction, SIGNAL(triggered()), this,
-            SLOT(activateColorPickerOnClick()));
-    connect(controls->selectMarqueeAction, SIGNAL(triggered()), this,
-            SLOT(activateMarqueeSelectToolOnClick()));
-    connect(controls->toQmlAction, SIGNAL(triggered()), this, SLOT(activateToQml()));
-    connect(controls->fromQmlAction, SIGNAL(triggered()), this, SLOT(activateFromQml()));
+    connect(m_controls->designModeAction, &QAction::toggled, this,
+            &QmlToolBar::setDesignModeBehaviorOnClick);
+    connect(m_controls->playAction, &QAction::triggered, this, &QmlToolBar::activatePlayOnClick);
+    connect(m_controls->selectAction, &QAction::triggered, this,
+            &QmlToolBar::activateSelectToolOnClick);
+    connect(m_controls->zoomAction, &QAction::triggered, this, &QmlToolBar::activateZoomOnClick);
+    connect(m_controls->colorPickerAction, &QAction::triggered, this,
+            &QmlToolBar::activateColorPickerOnClick);
+    connect(m_controls->selectMarqueeAction, &QAction::triggered, this,
+            &QmlToolBar::activateMarqueeSelectToolOnClick);
+    connect(m_controls->toQmlAction, &QAction::triggered, this, &QmlToolBar::activateToQml);
+    connect(m_controls->fromQmlAction, &QAction::triggered, this, &QmlToolBar::activateFromQml);
 }
 
 QmlToolBar::~QmlToolBar()
 {
-    delete controls;
+    delete m_controls;
 }
 
 void QmlToolBar::setDesignModeBehavior(bool inDesignMode)
 {
-    emitSignals = false;
+    m_emitSignals = false;
     // Checking runs setDesignModeBehaviorOnClick through toggled() when the state changes.
-    controls->designModeAction->setChecked(inDesignMode);
+    m_controls->designModeAction->setChecked(inDesignMode);
     setDesignModeBehaviorOnClick(inDesignMode);
-    emitSignals = true;
+    m_emitSignals = true;
 }
 
 void QmlToolBar::setColorBoxColor(const QColor &color)
 {
-    controls->colorBox->setColor(color);
+    m_controls->colorBox->setColor(color);
 }
 
 void QmlToolBar::activateColorPicker()
 {
-    emitSignals = false;
+    m_emitSignals = false;
     activateColorPickerOnClick();
-    emitSignals = true;
+    m_emitSignals = true;
 }
 
 void QmlToolBar::activateSelectTool()
 {
-    emitSignals = false;
+    m_emitSignals = false;
     activateSelectToolOnClick();
-    emitSignals = true;
+    m_emitSignals = true;
 }
 
 void QmlToolBar::activateMarqueeSelectTool()
 {
-    emitSignals = false;
+    m_emitSignals = false;
     activateMarqueeSelectToolOnClick();
-    emitSignals = true;
+    m_emitSignals = true;
 }
 
 void QmlToolBar::activateZoom()
 {
-    emitSignals = false;
+    m_emitSignals = false;
     activateZoomOnClick();
-    emitSignals = true;
+    m_emitSignals = true;
 }
 
 void QmlToolBar::setAnimationSpeed(qreal slowDownFactor)
 {
-    if (animationSpeed == slowDownFactor)
+    if (m_animationSpeed == slowDownFactor)
         return;
-    animationSpeed = slowDownFactor;
-    emitSignals = false;
+    m_animationSpeed = slowDownFactor;
+    m_emitSignals = false;
     // Checking an entry does not trigger it. A factor no entry offers keeps the old check mark.
-    const QList<QAction *> entries = controls->speedGroup->actions();
+    const QList<QAction *> entries = m_controls->speedGroup->actions();
     for (QAction *entry : entries) {
         if (entry->data().toDouble() == slowDownFactor) {
             entry->setChecked(true);
             break;
         }
     }
-    emitSignals = true;
+    m_emitSignals = true;
 }
 
 void QmlToolBar::setAnimationPaused(bool pausedNow)
 {
-    if (paused == pausedNow)
+    if (m_paused == pausedNow)
         return;
-    paused = pausedNow;
+    m_paused = pausedNow;
     updatePlayAction();
 }
 
 void QmlToolBar::setDesignModeBehaviorOnClick(bool inDesignMode)
 {
-    controls->selectAction->setEnabled(inDesignMode);
-    controls->selectMarqueeAction->setEnabled(inDesignMode);
-    controls->zoomAction->setEnabled(inDesignMode);
-    controls->colorPickerAction->setEnabled(inDesignMode);
-    controls->toQmlAction->setEnabled(inDesignMode);
-    controls->fromQmlAction->setEnabled(inDesignMode);
-    if (emitSignals)
-        emit designModeBehaviorChanged(inDesignMode);
+    m_controls->selectAction->setEnabled(inDesignMode);
+    m_controls->selectMarqueeAction->setEnabled(inDesignMode);
+    m_controls->zoomAction->setEnabled(inDesignMode);
+    m_controls->colorPickerAction->setEnabled(inDesignMode);
+    m_controls->toQmlAction->setEnabled(inDesignMode);
+    m_controls->fromQmlAction->setEnabled(inDesignMode);
+    if (m_emitSignals)
+        Q_EMIT designModeBehaviorChanged(inDesignMode);
 }
 
 // A press on the button always asks for the other state, whoever changed the last one.
 void QmlToolBar::activatePlayOnClick()
 {
-    paused = !paused;
-    emit animationPausedChanged(paused);
+    m_paused = !m_paused;
+    Q_EMIT animationPausedChanged(m_paused);
     updatePlayAction();
 }
 
@@ -231,42 +232,42 @@ void QmlToolBar::activateZoomOnClick()
 void QmlToolBar::selectTool(ObserverProtocol::ToolMode mode)
 {
     // A click on the checked button has just unchecked it: check it again.
-    controls->selectAction->setChecked(mode == ObserverProtocol::SingleSelectMode);
-    controls->selectMarqueeAction->setChecked(mode == ObserverProtocol::MarqueeSelectMode);
-    controls->zoomAction->setChecked(mode == ObserverProtocol::ZoomMode);
-    controls->colorPickerAction->setChecked(mode == ObserverProtocol::PickColorMode);
+    m_controls->selectAction->setChecked(mode == ObserverProtocol::SingleSelectMode);
+    m_controls->selectMarqueeAction->setChecked(mode == ObserverProtocol::MarqueeSelectMode);
+    m_controls->zoomAction->setChecked(mode == ObserverProtocol::ZoomMode);
+    m_controls->colorPickerAction->setChecked(mode == ObserverProtocol::PickColorMode);
 
-    if (activeTool == mode)
+    if (m_activeTool == mode)
         return;
-    activeTool = mode;
-    if (!emitSignals)
+    m_activeTool = mode;
+    if (!m_emitSignals)
         return;
     switch (mode) {
     case ObserverProtocol::SingleSelectMode:
-        emit selectToolSelected();
+        Q_EMIT selectToolSelected();
         break;
     case ObserverProtocol::MarqueeSelectMode:
-        emit marqueeSelectToolSelected();
+        Q_EMIT marqueeSelectToolSelected();
         break;
     case ObserverProtocol::ZoomMode:
-        emit zoomToolSelected();
+        Q_EMIT zoomToolSelected();
         break;
     case ObserverProtocol::PickColorMode:
-        emit colorPickerSelected();
+        Q_EMIT colorPickerSelected();
         break;
     }
 }
 
 void QmlToolBar::activateFromQml()
 {
-    if (emitSignals)
-        emit applyChangesFromQmlFileSelected();
+    if (m_emitSignals)
+        Q_EMIT applyChangesFromQmlFileSelected();
 }
 
 void QmlToolBar::activateToQml()
 {
-    if (emitSignals)
-        emit applyChangesToQmlFileSelected();
+    if (m_emitSignals)
+        Q_EMIT applyChangesToQmlFileSelected();
 }
 
 void QmlToolBar::changeAnimationSpeed()
@@ -274,11 +275,11 @@ void QmlToolBar::changeAnimationSpeed()
     auto *entry = qobject_cast<QAction *>(sender());
     if (!entry)
         return;
-    animationSpeed = entry->data().toDouble();
-    emit animationSpeedChanged(animationSpeed);
+    m_animationSpeed = entry->data().toDouble();
+    Q_EMIT animationSpeedChanged(m_animationSpeed);
 }
 
 void QmlToolBar::updatePlayAction()
 {
-    controls->playAction->setIcon(paused ? controls->playIcon : controls->pauseIcon);
+    m_controls->playAction->setIcon(m_paused ? m_controls->playIcon : m_controls->pauseIcon);
 }

@@ -65,12 +65,12 @@ private:
     void selectTool(ObserverProtocol::ToolMode mode);
 
     // False while a public slot shows a change that came from the observer.
-    bool emitSignals;
-    bool paused;
-    double animationSpeed;
+    bool m_emitSignals;
+    bool m_paused;
+    double m_animationSpeed;
     // The last tool chosen on or for the toolbar; no tool at first.
-    ObserverProtocol::ToolMode activeTool;
-    Controls *controls;
+    ObserverProtocol::ToolMode m_activeTool;
+    Controls *m_controls;
 };
 
 #endif // QMLTOOLBAR_H

@@ -17,17 +17,18 @@ const int dragImageSize = 24;
 
 ToolBarColorBox::ToolBarColorBox(QWidget *parent)
     : QLabel(parent),
-      dragStarted(false),
-      copyColorAction(new QAction(QIcon(QStringLiteral(":/qml/images/color-picker-hicontrast.png")),
-                                  tr("Copy Color"), this))
+      m_dragStarted(false),
+      m_copyColorAction(
+          new QAction(QIcon(QStringLiteral(":/qml/images/color-picker-hicontrast.png")),
+                      tr("Copy Color"), this))
 {
-    connect(copyColorAction, SIGNAL(triggered()), this, SLOT(copyColorToClipboard()));
+    connect(m_copyColorAction, &QAction::triggered, this, &ToolBarColorBox::copyColorToClipboard);
     setScaledContents(false);
 }
 
 void ToolBarColorBox::setColor(const QColor &newColor)
 {
-    color = newColor;
+    m_color = newColor;
     setPixmap(colorPixmap(width()));
     update();
 }
@@ -37,7 +38,7 @@ QPixmap ToolBarColorBox::colorPixmap(int size) const
     QPixmap pixmap(size, size);
     QPainter painter(&pixmap);
     painter.fillRect(QRect(0, 0, size, size), QColor(143, 143, 143, 255));
-    painter.setBrush(QBrush(color, Qt::SolidPattern));
+    painter.setBrush(QBrush(m_color, Qt::SolidPattern));
     painter.setPen(
         QPen(QBrush(QColor(43, 43, 43, 255)), 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
     // With the one-pixel pen the outline lands on rows and columns 1 and size - 2.
@@ -48,24 +49,24 @@ QPixmap ToolBarColorBox::colorPixmap(int size) const
 
 void ToolBarColorBox::mousePressEvent(QMouseEvent *event)
 {
-    dragStarted = false;
-    dragBeginPoint = event->pos();
+    m_dragStarted = false;
+    m_dragBeginPoint = event->pos();
 }
 
 void ToolBarColorBox::mouseMoveEvent(QMouseEvent *event)
 {
     if (!(event->buttons() & Qt::LeftButton))
         return;
-    if ((event->pos() - dragBeginPoint).manhattanLength() <= dragDistance)
+    if ((event->pos() - m_dragBeginPoint).manhattanLength() <= dragDistance)
         return;
     // One drag per press: the moves that follow a drop belong to the same gesture.
-    if (dragStarted)
+    if (m_dragStarted)
         return;
-    dragStarted = true;
+    m_dragStarted = true;
 
     auto *drag = new QDrag(this);
     auto *mimeData = new QMimeData;
-    mimeData->setText(color.name());
+    mimeData->setText(m_color.name());
     drag->setMimeData(mimeData);
     drag->setPixmap(colorPixmap(dragImageSize));
     // Qt deletes the drag once it is over.
@@ -75,11 +76,11 @@ void ToolBarColorBox::mouseMoveEvent(QMouseEvent *event)
 void ToolBarColorBox::contextMenuEvent(QContextMenuEvent *event)
 {
     QMenu menu;
-    menu.addAction(copyColorAction);
+    menu.addAction(m_copyColorAction);
     menu.exec(event->globalPos());
 }
 
 void ToolBarColorBox::copyColorToClipboard()
 {
-    QApplication::clipboard()->setText(color.name(), QClipboard::Clipboard);
+    QApplication::clipboard()->setText(m_color.name(), QClipboard::Clipboard);
 }

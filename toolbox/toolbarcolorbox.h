@@ -33,10 +33,10 @@ private Q_SLOTS:
 private:
     Q_DISABLE_COPY(ToolBarColorBox)
 
-    bool dragStarted;
-    QPoint dragBeginPoint;
-    QAction *copyColorAction;
-    QColor color;
+    bool m_dragStarted;
+    QPoint m_dragBeginPoint;
+    QAction *m_copyColorAction;
+    QColor m_color;
 };
 
 #endif // TOOLBARCOLORBOX_H

@@ -65,5 +65,5 @@ void ColorPickerTool::pickColor(const QPoint &pos)
 
     // fromRgb of the raw value drops the alpha: a picked color is always opaque.
     m_selectedColor = QColor::fromRgb(image.pixel(0, 0));
-    emit selectedColorChanged(m_selectedColor);
+    Q_EMIT selectedColorChanged(m_selectedColor);
 }

@@ -214,7 +214,7 @@ void LiveSelectionTool::showItemsMenu(const QList<QGraphicsItem *> &items, const
         return;
 
     QMenu menu;
-    connect(&menu, SIGNAL(hovered(QAction *)), this, SLOT(contextMenuElementHovered(QAction *)));
+    connect(&menu, &QMenu::hovered, this, &LiveSelectionTool::contextMenuElementHovered);
 
     contextMenuItems.clear();
     for (QGraphicsItem *item : items) {
@@ -230,8 +230,8 @@ void LiveSelectionTool::showItemsMenu(const QList<QGraphicsItem *> &items, const
     bool shortcuts = true;
     for (int i = 0; i < items.size(); ++i) {
         QGraphicsItem *item = items.at(i);
-        QAction *action = menu.addAction(itemTitle(item), this, SLOT(contextMenuElementSelected()),
-                                         QKeySequence());
+        QAction *action =
+            menu.addAction(itemTitle(item), this, &LiveSelectionTool::contextMenuElementSelected);
         if (selection.contains(item)) {
             QFont font = action->font();
             font.setWeight(QFont::Bold);

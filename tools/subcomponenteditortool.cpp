@@ -31,7 +31,7 @@ SubcomponentEditorTool::SubcomponentEditorTool(QDeclarativeViewObserver *observe
         m_mask->hide();
     }
     m_animationTimer->setInterval(20);
-    connect(m_animationTimer, SIGNAL(timeout()), this, SLOT(animate()));
+    connect(m_animationTimer, &QTimer::timeout, this, &SubcomponentEditorTool::animate);
 }
 
 SubcomponentEditorTool::~SubcomponentEditorTool() = default;
@@ -79,8 +79,8 @@ void SubcomponentEditorTool::clear()
     if (SubcomponentMaskLayerItem *m = mask())
         m->hide();
     m_contextPath.clear();
-    emit contextPathChanged(m_contextPath);
-    emit cleared();
+    Q_EMIT contextPathChanged(m_contextPath);
+    Q_EMIT cleared();
 }
 
 void SubcomponentEditorTool::selectedItemsChanged(const QList<QGraphicsItem *> &) { }
@@ -96,9 +96,9 @@ void SubcomponentEditorTool::pushContext(QGraphicsObject *object)
     m_contextStack.append(object);
 
     const QString title = itemTitle(object);
-    emit contextPushed(title);
+    Q_EMIT contextPushed(title);
     m_contextPath.append(title);
-    emit contextPathChanged(m_contextPath);
+    Q_EMIT contextPathChanged(m_contextPath);
 }
 
 void SubcomponentEditorTool::enterItem(QGraphicsItem *item)
@@ -140,7 +140,7 @@ QGraphicsObject *SubcomponentEditorTool::popToIndex(int index)
     cancelPendingPop();
     while (contextIndex() > index)
         popContext();
-    emit contextPathChanged(m_contextPath);
+    Q_EMIT contextPathChanged(m_contextPath);
     return topContext();
 }
 
@@ -206,7 +206,7 @@ void SubcomponentEditorTool::animate()
             if (m_contextStack.size() < 2)
                 return;
             popContext();
-            emit contextPathChanged(m_contextPath);
+            Q_EMIT contextPathChanged(m_contextPath);
         }
     }
 }
@@ -218,11 +218,11 @@ void SubcomponentEditorTool::contextDestroyed(QObject *context)
     while (m_contextStack.size() >= 2) {
         m_contextStack.removeLast();
         m_contextPath.removeLast();
-        emit contextPopped();
+        Q_EMIT contextPopped();
     }
     if (SubcomponentMaskLayerItem *m = mask())
         m->hide();
-    emit contextPathChanged(m_contextPath);
+    Q_EMIT contextPathChanged(m_contextPath);
 }
 
 // The hole follows the context as it moves, turns or grows.
@@ -242,7 +242,7 @@ QGraphicsObject *SubcomponentEditorTool::popContext()
         return nullptr;
     QGraphicsObject *object = m_contextStack.takeLast();
     m_contextPath.removeLast();
-    emit contextPopped();
+    Q_EMIT contextPopped();
     if (object)
         m_geometry.unfollow(object);
 
@@ -268,7 +268,7 @@ void SubcomponentEditorTool::leaveContext()
         return;
     }
     popContext();
-    emit contextPathChanged(m_contextPath);
+    Q_EMIT contextPathChanged(m_contextPath);
 }
 
 void SubcomponentEditorTool::cancelPendingPop()

@@ -32,9 +32,9 @@ ZoomTool::ZoomTool(QDeclarativeViewObserver *observer)
     // Hints in the menu only: the keys themselves arrive through keyReleaseEvent.
     m_zoomInAction->setShortcut(QKeySequence(Qt::Key_Plus));
     m_zoomOutAction->setShortcut(QKeySequence(Qt::Key_Minus));
-    connect(m_zoomTo100Action, SIGNAL(triggered()), this, SLOT(zoomTo100()));
-    connect(m_zoomInAction, SIGNAL(triggered()), this, SLOT(zoomIn()));
-    connect(m_zoomOutAction, SIGNAL(triggered()), this, SLOT(zoomOut()));
+    connect(m_zoomTo100Action, &QAction::triggered, this, &ZoomTool::zoomTo100);
+    connect(m_zoomInAction, &QAction::triggered, this, &ZoomTool::zoomIn);
+    connect(m_zoomOutAction, &QAction::triggered, this, &ZoomTool::zoomOut);
 }
 
 ZoomTool::~ZoomTool()
