@@ -2,7 +2,8 @@ import QtQuick 1.1
 
 // The demo scene: nested components, stacked items, colours worth picking and animations that
 // show what speed and pause do, laid out the way real scenes are: anchors, a column of buttons,
-// a row with a text field, and a button component with states and a transition.
+// a row with a text field, a button component with states and a transition, and a list of tags
+// whose delegates come and go as it scrolls.
 Rectangle {
     id: root
     width: 480
@@ -155,6 +156,42 @@ Rectangle {
             loops: Animation.Infinite
             NumberAnimation { from: 20; to: 420; duration: 2000 }
             NumberAnimation { from: 420; to: 20; duration: 2000 }
+        }
+    }
+
+    // A row of tags under the cards, longer than its place: drag it sideways; a click makes a
+    // tag current and the highlight slides to it.
+    ListView {
+        id: tags
+        anchors { left: cards.left; top: cards.bottom; topMargin: 4 }
+        width: 200
+        height: 28
+        orientation: ListView.Horizontal
+        spacing: 6
+        clip: true
+        model: ["north", "east", "south", "west", "up", "down", "left", "right"]
+        highlight: Rectangle { radius: 4; color: "#f3a712" }
+        delegate: Item {
+            width: tagText.width + 16
+            height: 28
+            Rectangle {
+                anchors.fill: parent
+                radius: 4
+                color: "transparent"
+                border.width: 1
+                border.color: "#c9c3b5"
+            }
+            Text {
+                id: tagText
+                anchors.centerIn: parent
+                text: modelData
+                color: "#333333"
+                font.pixelSize: 13
+            }
+            MouseArea {
+                anchors.fill: parent
+                onClicked: tags.currentIndex = index
+            }
         }
     }
 }

@@ -5,3 +5,8 @@ observer_add_test(tst_declarativeflickable SOURCES tst_declarativeflickable.cpp 
 observer_add_test(tst_observerflickable SOURCES tst_observerflickable.cpp LIBS observercore)
 # Dragging the content with the real pointer under X.
 observer_add_test(tst_flickable_x11 X11 SOURCES tst_flickable_x11.cpp)
+# ListView: delegates for the rows in sight, model edits, the current row, keys, the highlight.
+observer_add_test(tst_declarativelistview SOURCES tst_declarativelistview.cpp viewsnippet.h
+                  manualclock.h LIBS Qt5::CorePrivate)
+# A ListView drag-flicked with the real pointer under X.
+observer_add_test(tst_listview_x11 X11 SOURCES tst_listview_x11.cpp viewsnippet.h)

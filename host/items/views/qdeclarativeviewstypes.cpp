@@ -1,5 +1,7 @@
 #include "qdeclarativeflickable.h"
 #include "qdeclarativeflickablevisiblearea.h"
+#include "qdeclarativelistview.h"
+#include "qdeclarativeviewsection.h"
 #include "qdeclarativeviewstypes_p.h"
 
 #include <QtQml/qqml.h>
@@ -13,4 +15,7 @@ void QDeclarativeViewsTypes::registerTypes(const char *uri, int minor)
         qmlRegisterAnonymousType<QDeclarativeFlickableVisibleArea>(uri, 1);
     }
     qmlRegisterType<QDeclarativeFlickable>(uri, 1, minor, "Flickable");
+    qmlRegisterType<QDeclarativeListView>(uri, 1, minor, "ListView");
+    qmlRegisterUncreatableType<QDeclarativeViewSection>(
+        uri, 1, minor, "ViewSection", tr("ViewSection is the section group of a ListView"));
 }

@@ -8,3 +8,16 @@ target_sources(declarativehost PRIVATE
     items/views/qdeclarativeflickablevisiblearea.h
     items/views/qdeclarativeviewstypes.cpp
     items/views/qdeclarativeviewstypes_p.h)
+# ListView and GridView and the base they share.
+target_sources(declarativehost PRIVATE
+    items/views/qdeclarativeitemview.cpp
+    items/views/qdeclarativeitemview.h
+    items/views/qdeclarativeitemview_p.h
+    items/views/qdeclarativeitemviewattached.cpp
+    items/views/qdeclarativeitemviewattached.h
+    items/views/qdeclarativelistview.cpp
+    items/views/qdeclarativelistview.h
+    items/views/qdeclarativelistviewattached.cpp
+    items/views/qdeclarativelistviewattached.h
+    items/views/qdeclarativeviewsection.cpp
+    items/views/qdeclarativeviewsection.h)
