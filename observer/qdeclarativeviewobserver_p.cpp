@@ -2,6 +2,7 @@
 
 #include "boundingrecthighlighter.h"
 #include "colorpickertool.h"
+#include "detachwatch.h"
 #include "livelayeritem.h"
 #include "liveselectiontool.h"
 #include "overlayitemtype.h"
@@ -24,8 +25,15 @@
 #include <QtWidgets/qgraphicsscene.h>
 
 QDeclarativeViewObserverPrivate::QDeclarativeViewObserverPrivate(QDeclarativeViewObserver *q)
-    : QObject(), observer(q)
+    : QObject(),
+      observer(q),
+      selectionWatch(new DetachWatch(this)),
+      highlightWatch(new DetachWatch(this))
 {
+    connect(selectionWatch, &DetachWatch::parentChanged, this,
+            &QDeclarativeViewObserverPrivate::_q_dropDetachedItems);
+    connect(highlightWatch, &DetachWatch::parentChanged, this,
+            &QDeclarativeViewObserverPrivate::_q_dropDetachedItems);
 }
 
 QDeclarativeViewObserverPrivate::~QDeclarativeViewObserverPrivate() = default;
@@ -298,9 +306,10 @@ QDeclarativeViewObserverPrivate::editableItemsIn(const QRectF &sceneRect,
     return mapToContextChildren(items);
 }
 
-// Hits become the direct children of the editing context that hold them, each once, in the hit
-// order of their first hit descendant. One pass: a child hit itself keeps its own place, and a
-// child only reached through descendants takes the place of the first of them.
+// Hits become the items of the editing context that hold them (its children, or delegates below
+// it), each once, in the hit order of their first hit descendant. One pass: an item hit itself
+// keeps its own place, and one only reached through descendants takes the place of the first of
+// them.
 QList<QGraphicsItem *>
 QDeclarativeViewObserverPrivate::mapToContextChildren(QList<QGraphicsItem *> &items) const
 {
@@ -308,10 +317,7 @@ QDeclarativeViewObserverPrivate::mapToContextChildren(QList<QGraphicsItem *> &it
     mapped.reserve(items.size());
     QSet<QGraphicsItem *> hitChildren;
     for (QGraphicsItem *item : qAsConst(items)) {
-        QGraphicsItem *child =
-            !isOverlayItem(item) && subcomponentEditorTool->isDirectContextChild(item)
-            ? item
-            : subcomponentEditorTool->contextChildOf(item);
+        QGraphicsItem *child = subcomponentEditorTool->contextChildOf(item);
         mapped.append(child);
         if (child == item)
             hitChildren.insert(item);
@@ -393,6 +399,11 @@ void QDeclarativeViewObserverPrivate::applySelection(const QList<QGraphicsItem *
                 &QDeclarativeViewObserverPrivate::_q_removeFromSelection);
         selectedObjects.append(object);
     }
+    QList<QGraphicsObject *> watched;
+    watched.reserve(selectedObjects.size());
+    for (const QPointer<QGraphicsObject> &object : qAsConst(selectedObjects))
+        watched.append(object.data());
+    selectionWatch->watch(watched);
 
     currentTool->refreshSelection();
 }
@@ -467,8 +478,10 @@ void QDeclarativeViewObserverPrivate::highlightObjects(const QList<QGraphicsObje
         if (QGraphicsObject *itemObject = item ? item->toGraphicsObject() : nullptr)
             framed.append(itemObject);
     }
-    if (highlighter)
+    if (highlighter) {
         highlighter->highlightItems(framed);
+        highlightWatch->watch(highlighter->highlightedItems());
+    }
 }
 
 void QDeclarativeViewObserverPrivate::highlightObject(QGraphicsObject *object, HighlightFlag flags)
@@ -480,6 +493,46 @@ void QDeclarativeViewObserverPrivate::clearHighlights()
 {
     if (highlighter)
         highlighter->clearBoxes();
+    highlightWatch->watch({});
+}
+
+bool QDeclarativeViewObserverPrivate::isAttached(QGraphicsItem *item) const
+{
+    if (!item || item->scene() != view->scene())
+        return false;
+    QGraphicsObject *root = view->rootObject();
+    return !root || item->topLevelItem() == root;
+}
+
+// A selected or highlighted item its view gave up goes from the selection (which the client
+// hears of) and loses its frame now, not once the view deletes it on a later pass.
+void QDeclarativeViewObserverPrivate::_q_dropDetachedItems()
+{
+    const QList<QGraphicsItem *> selected = selection();
+    QList<QGraphicsItem *> keptSelection;
+    for (QGraphicsItem *item : selected) {
+        if (isAttached(item))
+            keptSelection.append(item);
+    }
+    if (keptSelection.size() != selected.size())
+        setSelection(keptSelection);
+
+    if (!highlighter)
+        return;
+    const QList<QGraphicsObject *> highlighted = highlighter->highlightedItems();
+    QList<QGraphicsObject *> keptHighlights;
+    for (QGraphicsObject *object : highlighted) {
+        if (isAttached(object))
+            keptHighlights.append(object);
+    }
+    if (keptHighlights.size() == highlighted.size())
+        return;
+    if (keptHighlights.isEmpty()) {
+        clearHighlights();
+    } else {
+        highlighter->highlightItems(keptHighlights);
+        highlightWatch->watch(keptHighlights);
+    }
 }
 
 // ---- editing context ----

@@ -30,6 +30,7 @@ QT_END_NAMESPACE
 
 class AbstractLiveEditTool;
 class BoundingRectHighlighter;
+class DetachWatch;
 class ColorPickerTool;
 class LiveLayerItem;
 class LiveSelectionTool;
@@ -77,6 +78,9 @@ public:
     bool animationPaused = false;
     double animationSpeed = 1.0;
     QPointer<ToolBox> toolBox;
+    // The selected and the highlighted items, watched for leaving the item tree.
+    DetachWatch *selectionWatch;
+    DetachWatch *highlightWatch;
 
     void watchViewport(QWidget *widget);
     void activateSelectionTool();
@@ -134,8 +138,12 @@ public Q_SLOTS:
     void _q_changeToColorPickerTool();
     void _q_changeContextPathIndex(int index);
     void _q_removeFromSelection(QObject *object);
+    void _q_dropDetachedItems();
 
 private:
+    // Whether the item is still in the application's item tree in the view's scene.
+    bool isAttached(QGraphicsItem *item) const;
+
     // The pick of the mouse move being routed, which the tools ask for once more.
     const QMouseEvent *routedMove = nullptr;
     QList<QGraphicsItem *> routedMovePick;

@@ -187,6 +187,11 @@ void tst_FaultsDestroyed::heldObjectGoesAway()
         } else if (target == QLatin1String("leaf")) {
             // Only a child of the current context went; the context stays.
             QCOMPARE(scene.contextPath().size(), 3);
+        } else if (target == QLatin1String("middle")) {
+            // The destroyed level goes with those above it; the outer one stays current.
+            QCOMPARE(scene.contextPath().size(), 2);
+            QVERIFY(sent.contains(QStringLiteral("ContextPathUpdated [%1]")
+                                      .arg(scene.contextPath().join(QLatin1Char(',')))));
         } else {
             QCOMPARE(scene.contextPath().size(), 1);
             QVERIFY(sent.contains(

@@ -215,7 +215,6 @@ void tst_ObserverCtl::commands_data()
                                                            cleared,
                                                            root,
                                                            cleared,
-                                                           cleared,
                                                            root,
                                                            QStringLiteral("Reloaded")};
     QTest::newRow("verbose shows the greeting and what is sent")

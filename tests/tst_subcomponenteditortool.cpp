@@ -356,11 +356,19 @@ void tst_SubcomponentEditorTool::destroyingTheTopContext()
 
     delete scene.item("inner");
 
-    QCOMPARE(scene.editor->contextIndex(), 0);
-    QCOMPARE(scene.editor->topContext(), scene.root());
-    QCOMPARE(popped.count(), 2);
+    // The level below is current again, and the mask moves round it on the next pass.
+    QCOMPARE(scene.editor->contextIndex(), 1);
+    QCOMPARE(scene.editor->topContext(), scene.item("box"));
+    QCOMPARE(popped.count(), 1);
     QCOMPARE(pathChanged.count(), 1);
-    QCOMPARE(pathChanged.first().at(0).toStringList(), QStringList {QStringLiteral("Item")});
+    QCOMPARE(pathChanged.first().at(0).toStringList(),
+             QStringList({QStringLiteral("Item"), QStringLiteral("box (Rectangle)")}));
+    QVERIFY(scene.mask()->isVisible());
+    QTRY_COMPARE(scene.mask()->contextItem(), scene.item("box"));
+
+    delete scene.item("box");
+    QCOMPARE(scene.editor->contextIndex(), 0);
+    QCOMPARE(popped.count(), 2);
     QVERIFY(!scene.mask()->isVisible());
 }
 

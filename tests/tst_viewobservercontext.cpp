@@ -222,11 +222,18 @@ void tst_ViewObserverContext::destroyedContext()
 
     delete scene.item("inner");
 
-    // Back to the bottom entry, whichever pushed context went.
+    // The destroyed level goes, the one below it is current again.
+    QCOMPARE(editor->contextIndex(), 1);
+    QCOMPARE(editor->topContext(), scene.item("box"));
+    QCOMPARE(popped.count(), 1);
+    QCOMPARE(pathChanged.count(), 1);
+    QCOMPARE(scene.takeSent(),
+             QStringList {QStringLiteral("ContextPathUpdated [Rectangle,box (Rectangle)]")});
+
+    // Destroying a level destroys those inside it first: back to the bottom, told once.
+    delete scene.item("box");
     QCOMPARE(editor->contextIndex(), 0);
     QCOMPARE(editor->topContext(), scene.root());
-    QCOMPARE(popped.count(), 2);
-    QCOMPARE(pathChanged.count(), 1);
     QCOMPARE(scene.takeSent(), QStringList {QStringLiteral("ContextPathUpdated [Rectangle]")});
 }
 
@@ -238,10 +245,12 @@ void tst_ViewObserverContext::destroyedFormerContext()
     editor->popToIndex(1);
     scene.takeSent();
 
-    // Its connection outlives the pop: the stack goes back to the bottom.
+    // Once popped it is no level of the stack: a view deleting a delegate the user has stepped
+    // out of leaves the user where they are.
     delete scene.item("inner");
-    QCOMPARE(editor->contextIndex(), 0);
-    QCOMPARE(scene.takeSent(), QStringList {QStringLiteral("ContextPathUpdated [Rectangle]")});
+    QCOMPARE(editor->contextIndex(), 1);
+    QCOMPARE(editor->topContext(), scene.item("box"));
+    QCOMPARE(scene.takeSent(), QStringList());
 }
 
 // The bottom entry itself can go (a reload deletes the root object before the new one is

@@ -13,5 +13,7 @@ target_sources(observercore PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/zoomtool.cpp
     ${CMAKE_CURRENT_LIST_DIR}/colorpickertool.h
     ${CMAKE_CURRENT_LIST_DIR}/colorpickertool.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/delegateboundary.h
+    ${CMAKE_CURRENT_LIST_DIR}/delegateboundary.cpp
     ${CMAKE_CURRENT_LIST_DIR}/subcomponenteditortool.h
     ${CMAKE_CURRENT_LIST_DIR}/subcomponenteditortool.cpp)

@@ -1,5 +1,6 @@
 #include "subcomponenteditortool.h"
 
+#include "delegateboundary.h"
 #include "geometrywatch.h"
 #include "livelayeritem.h"
 #include "overlayitemtype.h"
@@ -92,6 +93,9 @@ void SubcomponentEditorTool::pushContext(QGraphicsObject *object)
     // Unique: the root is pushed again on every reset, and one connection is all it needs.
     connect(object, &QObject::destroyed, this, &SubcomponentEditorTool::contextDestroyed,
             Qt::UniqueConnection);
+    // A view takes a delegate it gives up out of the item tree before it deletes it later on.
+    connect(object, &QGraphicsObject::parentChanged, this,
+            &SubcomponentEditorTool::leaveDetachedContexts, Qt::UniqueConnection);
     m_geometry.follow(object);
     m_contextStack.append(object);
 
@@ -156,15 +160,25 @@ QGraphicsObject *SubcomponentEditorTool::topContext() const
 
 bool SubcomponentEditorTool::isDirectContextChild(QGraphicsItem *item) const
 {
-    QGraphicsObject *top = topContext();
-    return item && top && item->parentItem() == top;
+    return item && contextChildOf(item) == item;
 }
 
+// Walking up from the item, the last delegate met before the context is the outermost one below
+// it: a delegate nested in another one is picked once its outer delegate is entered.
 QGraphicsItem *SubcomponentEditorTool::contextChildOf(QGraphicsItem *item) const
 {
+    QGraphicsObject *top = topContext();
+    if (!top)
+        return nullptr;
+    QGraphicsItem *delegate = nullptr;
     for (; item; item = item->parentItem()) {
-        if (isDirectContextChild(item))
-            return item;
+        QGraphicsItem *parent = item->parentItem();
+        if (!parent)
+            break;
+        if (DelegateBoundary::isDelegate(item))
+            delegate = item;
+        if (parent == top)
+            return delegate ? delegate : item;
     }
     return nullptr;
 }
@@ -211,18 +225,60 @@ void SubcomponentEditorTool::animate()
     }
 }
 
+// Only the levels from the destroyed one up go; a context popped before it went changes nothing.
+// Deleting an item deletes its children first, while the item itself is half destroyed: nothing
+// on the stack is touched here, the mask takes the new top on the next pass.
 void SubcomponentEditorTool::contextDestroyed(QObject *context)
 {
     disconnect(context, &QObject::destroyed, this, &SubcomponentEditorTool::contextDestroyed);
+    int gone = -1;
+    for (int i = 0; i < m_contextStack.size() && gone == -1; ++i) {
+        if (!m_contextStack.at(i))
+            gone = i;
+    }
+    if (gone == -1)
+        return;
     cancelPendingPop();
-    while (m_contextStack.size() >= 2) {
-        m_contextStack.removeLast();
+    // The bottom entry stays, dead or alive: the stack is only ever reset by clear().
+    dropLevelsFrom(qMax(gone, 1));
+    if (SubcomponentMaskLayerItem *m = mask())
+        m->setContextItem(nullptr);
+    if (m_contextStack.size() >= 2) {
+        QMetaObject::invokeMethod(this, &SubcomponentEditorTool::resizeMask, Qt::QueuedConnection);
+    } else if (SubcomponentMaskLayerItem *m = mask()) {
+        m->hide();
+    }
+    Q_EMIT contextPathChanged(m_contextPath);
+}
+
+// A context that left the item tree under the bottom entry (a delegate its view gave up, an item
+// moved away) is left with everything above it, as if it had been destroyed.
+void SubcomponentEditorTool::leaveDetachedContexts()
+{
+    if (m_contextStack.size() < 2)
+        return;
+    QGraphicsObject *bottom = m_contextStack.first().data();
+    if (!bottom)
+        return;
+    int detached = -1;
+    for (int i = 1; i < m_contextStack.size() && detached == -1; ++i) {
+        QGraphicsObject *context = m_contextStack.at(i).data();
+        if (context && (context->scene() != bottom->scene() || !bottom->isAncestorOf(context)))
+            detached = i;
+    }
+    if (detached != -1)
+        popToIndex(detached - 1);
+}
+
+void SubcomponentEditorTool::dropLevelsFrom(int index)
+{
+    while (m_contextStack.size() > index) {
+        QPointer<QGraphicsObject> object = m_contextStack.takeLast();
+        if (object)
+            m_geometry.unfollow(object.data());
         m_contextPath.removeLast();
         Q_EMIT contextPopped();
     }
-    if (SubcomponentMaskLayerItem *m = mask())
-        m->hide();
-    Q_EMIT contextPathChanged(m_contextPath);
 }
 
 // The hole follows the context as it moves, turns or grows.
@@ -230,6 +286,8 @@ void SubcomponentEditorTool::resizeMask()
 {
     if (!m_geometry.isFollowed(sender()) || m_contextStack.isEmpty())
         return;
+    // An ancestor of a context may be what its view gave up.
+    leaveDetachedContexts();
     SubcomponentMaskLayerItem *m = mask();
     QGraphicsObject *top = topContext();
     if (m && top)

@@ -50,8 +50,13 @@ public:
     QGraphicsObject *topContext() const;
     QStringList contextPath() const { return m_contextPath; }
 
+    // Whether the item is one that picking in the current context gives: a child item of the
+    // context, or a delegate a view placed below it (outside other delegates). A delegate is a
+    // component instance of its own, picked and entered as a whole, wherever its view is.
     bool isDirectContextChild(QGraphicsItem *item) const;
-    // The item itself or its nearest ancestor that is a direct child of the current context.
+    // The item itself or its ancestor that picking in the current context gives for it: the
+    // outermost delegate between the item and the context, or else the context's child that
+    // holds it; null when it is not inside the context.
     QGraphicsItem *contextChildOf(QGraphicsItem *item) const;
     bool isInContext(QGraphicsItem *item) const;
     // Whether a view position lies in the area of the current context and its children.
@@ -70,10 +75,13 @@ Q_SIGNALS:
 private Q_SLOTS:
     void animate();
     void contextDestroyed(QObject *context);
+    void leaveDetachedContexts();
     void resizeMask();
 
 private:
     QGraphicsObject *popContext();
+    // Takes the levels from this index up off the stack, with no item touched.
+    void dropLevelsFrom(int index);
     void leaveContext();
     // A fade-out ends by popping the level it leaves; once that level has gone another way,
     // the pop must not happen, or it would take the next level (down to the root) with it.

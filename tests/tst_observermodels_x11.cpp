@@ -1,0 +1,91 @@
+// The observer on delegates with input from the window system: in a real window under X, an
+// xdotool click on a delegate selects it in design mode and a double click enters it.
+
+#include "testmain.h"
+
+#include "fixtures/models/modelstestsupport.h"
+
+#include <QtCore/qprocess.h>
+#include <QtCore/qstandardpaths.h>
+#include <QtGui/qguiapplication.h>
+
+using namespace ModelsTest;
+
+class tst_ObserverModelsX11 : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void clickSelectsAndDoubleClickEnters();
+
+private:
+    bool xdotool(const DelegateScene &scene, const QStringList &arguments);
+    QString program;
+};
+
+void tst_ObserverModelsX11::initTestCase()
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        QSKIP("needs an X display (run under xvfb-run)");
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("needs the xcb platform");
+    program = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
+    if (program.isEmpty())
+        QSKIP("needs xdotool");
+}
+
+// Runs xdotool with the arguments; "W" stands for the view's window id.
+bool tst_ObserverModelsX11::xdotool(const DelegateScene &scene, const QStringList &arguments)
+{
+    QStringList args = arguments;
+    for (QString &arg : args) {
+        if (arg == QLatin1String("W"))
+            arg = QString::number(scene.view.winId());
+    }
+    return QProcess::execute(program, args) == 0;
+}
+
+void tst_ObserverModelsX11::clickSelectsAndDoubleClickEnters()
+{
+    DelegateScene scene;
+    scene.view.setWindowTitle(
+        QStringLiteral("tst_observermodels_x11 %1").arg(QCoreApplication::applicationPid()));
+    scene.view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&scene.view));
+    scene.scrollTo(30);
+    scene.takeSent();
+    const QString w = QStringLiteral("W");
+
+    // Scrolled by one row, the third row shows second, from y 40 to 70.
+    QVERIFY(
+        xdotool(scene,
+                {QStringLiteral("mousemove"), QStringLiteral("--window"), w, QStringLiteral("20"),
+                 QStringLiteral("55"), QStringLiteral("click"), QStringLiteral("1")}));
+    QTRY_COMPARE(scene.selected(), names({"row-c"}));
+    QCOMPARE(scene.highlighted(), names({"row-c"}));
+    QVERIFY(scene.takeSent().contains(
+        QStringLiteral("CurrentObjectsChanged [%1]").arg(idOf(scene.named("row-c")))));
+
+    QVERIFY(xdotool(scene,
+                    {QStringLiteral("mousemove"), QStringLiteral("--window"), w,
+                     QStringLiteral("20"), QStringLiteral("85"), QStringLiteral("click"),
+                     QStringLiteral("--repeat"), QStringLiteral("2"), QStringLiteral("--delay"),
+                     QStringLiteral("60"), QStringLiteral("1")}));
+    QGraphicsObject *row = scene.named("row-d");
+    QTRY_COMPARE(scene.editor()->topContext(), row);
+    QCOMPARE(
+        scene.editor()->contextPath(),
+        QStringList({QStringLiteral("root (Rectangle)"), QStringLiteral("row-d (Rectangle)")}));
+    QCOMPARE(scene.selected(), names({"row-d"}));
+    QTRY_COMPARE(scene.editor()->mask()->opacity(), 0.5);
+
+    // Inside it, a click picks its own child.
+    QVERIFY(
+        xdotool(scene,
+                {QStringLiteral("mousemove"), QStringLiteral("--window"), w, QStringLiteral("100"),
+                 QStringLiteral("80"), QStringLiteral("click"), QStringLiteral("1")}));
+    QTRY_COMPARE(scene.selected(), names({"mark-d"}));
+}
+
+OBSERVER_TEST_MAIN(tst_ObserverModelsX11)
+#include "tst_observermodels_x11.moc"
