@@ -16,6 +16,7 @@ private Q_SLOTS:
     void pickDelegate_data();
     void pickDelegate();
     void doubleClickEntersDelegate();
+    void stepOutWhileScrolling_data();
     void stepOutWhileScrolling();
     void givenUpDelegate_data();
     void givenUpDelegate();
@@ -57,6 +58,16 @@ void tst_ObserverModels::pickDelegate_data()
         << QStringLiteral("inner-1-1");
     QTest::newRow("in an entered delegate, nothing of another delegate")
         << scene << QStringLiteral("row-b") << 0.0 << QPoint(100, 20) << QString();
+
+    const QString list = QStringLiteral("listdelegates.qml");
+    QTest::newRow("a ListView's delegate")
+        << list << QString() << 0.0 << QPoint(20, 45) << QStringLiteral("row-b");
+    QTest::newRow("a ListView's delegate scrolled into sight")
+        << list << QString() << 300.0 << QPoint(20, 15) << QStringLiteral("row-k");
+    QTest::newRow("a ListView's delegate in the cache buffer, clipped away")
+        << list << QString() << 0.0 << QPoint(20, 125) << QString();
+    QTest::newRow("in an entered ListView delegate, its child")
+        << list << QStringLiteral("row-b") << 0.0 << QPoint(100, 50) << QStringLiteral("mark-b");
 }
 
 // A click selects what picking gives, and hovering highlights the same.
@@ -77,6 +88,8 @@ void tst_ObserverModels::pickDelegate()
     }
     if (contentY != 0)
         scene.scrollTo(contentY);
+    if (file == QLatin1String("listdelegates.qml") && pos.y() > 110)
+        QVERIFY2(scene.named("row-d"), "the row below the view has no delegate in the cache");
     const QStringList expected = picked.isEmpty() ? QStringList() : QStringList {picked};
 
     scene.click(pos);
@@ -107,57 +120,96 @@ void tst_ObserverModels::doubleClickEntersDelegate()
     QCOMPARE(scene.selected(), names({"mark-b"}));
 }
 
+void tst_ObserverModels::stepOutWhileScrolling_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<qreal>("scrolledTo");
+    QTest::addColumn<QString>("picked"); // at (20, 15) once scrolled there
+
+    QTest::newRow("a Flickable's delegate")
+        << QStringLiteral("delegates.qml") << 80.0 << QStringLiteral("row-c");
+    QTest::newRow("a ListView's delegate")
+        << QStringLiteral("listdelegates.qml") << 80.0 << QStringLiteral("row-c");
+    QTest::newRow("a ListView's delegate scrolled away during the fade")
+        << QStringLiteral("listdelegates.qml") << 300.0 << QStringLiteral("row-k");
+}
+
 // The mask follows the entered delegate as its view scrolls, and a double click outside the
-// delegate steps out while the view keeps moving.
+// delegate steps out while the view keeps moving, even where the view gives the delegate up
+// before the mask has faded out.
 void tst_ObserverModels::stepOutWhileScrolling()
 {
-    DelegateScene scene;
-    QGraphicsObject *row = scene.named("row-c");
+    QFETCH(QString, file);
+    QFETCH(qreal, scrolledTo);
+    QFETCH(QString, picked);
+
+    DelegateScene scene(file);
+    QPointer<QGraphicsObject> row = scene.named("row-c");
     scene.doubleClick(QPoint(20, 75));
-    QCOMPARE(scene.editor()->topContext(), row);
+    QCOMPARE(scene.editor()->topContext(), row.data());
     scene.finishFade();
     SubcomponentMaskLayerItem *mask = scene.editor()->mask();
 
     scene.scrollTo(40);
-    QCOMPARE(mask->contextItem(), row);
+    QCOMPARE(mask->contextItem(), row.data());
     QVERIFY(mask->holeRect().contains(QRectF(10, 30, 120, 30)));
     scene.click(QPoint(100, 40));
     QCOMPARE(scene.selected(), names({"mark-c"}));
 
     scene.doubleClick(QPoint(250, 200));
-    for (qreal y = 45; y <= 80; y += 5)
+    for (qreal y = 45; y <= scrolledTo; y += 5)
         scene.scrollTo(y);
     QTRY_COMPARE(scene.editor()->contextIndex(), 0);
     QVERIFY(!mask->isVisible());
     QCOMPARE(scene.takeSent().last(), QStringLiteral("ContextPathUpdated [root (Rectangle)]"));
     // At the top level again, the delegates are picked where the view has scrolled them.
     scene.click(QPoint(20, 15));
-    QCOMPARE(scene.selected(), names({"row-c"}));
+    QCOMPARE(scene.selected(), QStringList {picked});
+    QCOMPARE(scene.editor()->contextIndex(), 0);
 }
 
 void tst_ObserverModels::givenUpDelegate_data()
 {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("how");
     QTest::addColumn<QString>("role");
-    QTest::newRow("selected") << "selected";
-    QTest::newRow("a child of it selected") << "child selected";
-    QTest::newRow("highlighted by hovering") << "hovered";
-    QTest::newRow("selected by the client") << "client-selected";
-    QTest::newRow("the current context") << "context";
-    QTest::newRow("the context, with its child selected") << "context, child selected";
-    QTest::newRow("an outer delegate of the selected one") << "outer of selected";
+
+    const QStringList roles = {
+        QStringLiteral("selected"), QStringLiteral("child selected"),
+        QStringLiteral("hovered"),  QStringLiteral("client-selected"),
+        QStringLiteral("context"),  QStringLiteral("context, child selected")};
+    const struct
+    {
+        const char *file;
+        const char *how;
+    } ways[] = {{"delegates.qml", "row removed"},
+                {"listdelegates.qml", "row removed"},
+                {"listdelegates.qml", "scrolled out"}};
+    for (const auto &way : ways) {
+        for (const QString &role : roles) {
+            QTest::addRow("%s, %s, %s", way.file, way.how, qPrintable(role))
+                << QString::fromLatin1(way.file) << QString::fromLatin1(way.how) << role;
+        }
+    }
+    QTest::newRow("an outer delegate of the selected one, made anew")
+        << QStringLiteral("delegates.qml") << QStringLiteral("model changed")
+        << QStringLiteral("outer of selected");
 }
 
-// The model drops the delegate's row: the view takes the delegate out of the item tree and
-// deletes it on a later pass. What the observer held of it goes at once, and the client hears.
+// The model drops the delegate's row, or the ListView scrolls it out of sight: the view takes the
+// delegate out of the item tree and deletes it on a later pass. What the observer held of it goes
+// at once, and the client hears.
 void tst_ObserverModels::givenUpDelegate()
 {
+    QFETCH(QString, file);
+    QFETCH(QString, how);
     QFETCH(QString, role);
 
-    DelegateScene scene;
+    DelegateScene scene(file);
     QPointer<QGraphicsObject> row = scene.named("row-b");
     QPointer<QGraphicsObject> mark = scene.named("mark-b");
-    QPointer<QGraphicsObject> inner = scene.named("inner-1-0");
-    QVERIFY(row && mark && inner);
+    QPointer<QGraphicsObject> inner = scene.named("inner-1-0"); // delegates.qml only
+    QVERIFY(row && mark);
     const int rowId = idOf(row);
     LiveSelectionTool *tool = scene.d->selectionTool;
 
@@ -187,11 +239,14 @@ void tst_ObserverModels::givenUpDelegate()
     scene.takeSent();
 
     // The outer Grid's Repeater makes its delegates anew for a new model.
-    const bool outer = role == QLatin1String("outer of selected");
+    const bool outer = how == QLatin1String("model changed");
+    const bool scrolled = how == QLatin1String("scrolled out");
     QPointer<QGraphicsObject> victim = outer ? scene.named("outer-1") : row.data();
     if (outer)
         QVERIFY(
             scene.root()->findChild<QObject *>(QStringLiteral("cells"))->setProperty("model", 1));
+    else if (scrolled)
+        scene.scrollTo(300);
     else
         QVERIFY(QMetaObject::invokeMethod(scene.root(), "dropRow", Q_ARG(QVariant, 1)));
 
@@ -203,7 +258,8 @@ void tst_ObserverModels::givenUpDelegate()
     QVERIFY(!scene.observer->selection().contains(inner.data()));
     QCOMPARE(tool->frames().frameFor(row), nullptr);
     QCOMPARE(tool->frames().frameFor(mark), nullptr);
-    QCOMPARE(tool->frames().frameFor(inner), nullptr);
+    if (inner)
+        QCOMPARE(tool->frames().frameFor(inner), nullptr);
     QVERIFY(!scene.highlighted().contains(QStringLiteral("row-b")));
     QCOMPARE(scene.d->highlighter->boxes().size(), scene.highlighted().size());
     if (role.contains(QLatin1String("selected")) && role != QLatin1String("client-selected")) {
@@ -222,7 +278,8 @@ void tst_ObserverModels::givenUpDelegate()
     // Once it is deleted, nothing changes any more and nothing reaches the dead.
     QTRY_VERIFY(!victim);
     QCOMPARE(scene.takeSent(), QStringList());
-    const QStringList next = outer ? names({"row-b"}) : names({"row-c"});
+    const QStringList next =
+        outer ? names({"row-b"}) : (scrolled ? names({"row-l"}) : names({"row-c"}));
     scene.hover(QPoint(20, 45));
     QCOMPARE(scene.highlighted(), next);
     scene.click(QPoint(20, 45));

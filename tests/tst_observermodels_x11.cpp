@@ -1,5 +1,6 @@
 // The observer on delegates with input from the window system: in a real window under X, an
-// xdotool click on a delegate selects it in design mode and a double click enters it.
+// xdotool click on a scrolled Repeater's or ListView's delegate selects it in design mode and a
+// double click enters it.
 
 #include "testmain.h"
 
@@ -16,6 +17,7 @@ class tst_ObserverModelsX11 : public QObject
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase();
+    void clickSelectsAndDoubleClickEnters_data();
     void clickSelectsAndDoubleClickEnters();
 
 private:
@@ -45,9 +47,17 @@ bool tst_ObserverModelsX11::xdotool(const DelegateScene &scene, const QStringLis
     return QProcess::execute(program, args) == 0;
 }
 
+void tst_ObserverModelsX11::clickSelectsAndDoubleClickEnters_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("a Repeater's delegates in a Flickable") << QStringLiteral("delegates.qml");
+    QTest::newRow("a ListView's delegates") << QStringLiteral("listdelegates.qml");
+}
+
 void tst_ObserverModelsX11::clickSelectsAndDoubleClickEnters()
 {
-    DelegateScene scene;
+    QFETCH(QString, file);
+    DelegateScene scene(file);
     scene.view.setWindowTitle(
         QStringLiteral("tst_observermodels_x11 %1").arg(QCoreApplication::applicationPid()));
     scene.view.show();
