@@ -10,6 +10,5 @@ add_dependencies(tst_observerplugin observerplugin)
 observer_add_test(tst_observerprotocol SOURCES tst_observerprotocol.cpp LIBS observercore)
 observer_add_test(tst_keyrouting_x11 X11 SOURCES tst_keyrouting_x11.cpp LIBS observercore)
 
-observer_add_test(tst_endtoend SOURCES tst_endtoend.cpp
-                  LIBS Qt5::QmlDebugPrivate Qt5::Network Qt5::Gui)
+observer_add_test(tst_endtoend SOURCES tst_endtoend.cpp)
 add_dependencies(tst_endtoend qmlhost observerplugin)

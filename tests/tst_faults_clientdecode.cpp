@@ -5,7 +5,7 @@
 
 #include "testmain.h"
 
-#include "fixtures/reliability/childrun.h"
+#include "common/childrun.h"
 #include "observermessage.h"
 
 #include <QtCore/qdatastream.h>

@@ -5,7 +5,7 @@
 
 #include "testmain.h"
 
-#include "fixtures/reliability/faultsupport.h"
+#include "common/faultsupport.h"
 #include "qdeclarativeengine.h"
 
 #include <private/qqmlglobal_p.h>

@@ -4,7 +4,7 @@
 
 #include "testmain.h"
 
-#include "fixtures/reliability/faultsupport.h"
+#include "common/faultsupport.h"
 #include "qdeclarativeengine.h"
 
 using namespace FaultTest;

@@ -3,7 +3,7 @@
 
 #include "testmain.h"
 
-#include "fixtures/selection/selectiontestsupport.h"
+#include "common/selectiontestsupport.h"
 
 using namespace SelectionTest;
 

@@ -1,6 +1,8 @@
 #include "listeningports.h"
 #include "testmain.h"
 
+#include "common/testfixture.h"
+
 #include <QtCore/qfile.h>
 #include <QtCore/qprocess.h>
 #include <QtCore/qscopeguard.h>
@@ -35,7 +37,7 @@ private:
     Result run(const QStringList &args, int timeoutMs = 30000, bool display = true);
     static QString fixture(const char *name)
     {
-        return QStringLiteral(OBSERVER_TEST_FIXTURES "/apps/") + QLatin1String(name);
+        return testFixture(QStringLiteral("apps/") + QLatin1String(name));
     }
 
     QString m_qmlhost;

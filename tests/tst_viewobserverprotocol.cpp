@@ -3,7 +3,7 @@
 
 #include "testmain.h"
 
-#include "fixtures/observer/observertestsupport.h"
+#include "common/observertestsupport.h"
 
 #include "boundingrecthighlighter.h"
 #include "qdeclarativeengine.h"

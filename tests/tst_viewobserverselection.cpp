@@ -2,7 +2,7 @@
 
 #include "testmain.h"
 
-#include "fixtures/observer/observertestsupport.h"
+#include "common/observertestsupport.h"
 
 #include "boundingrecthighlighter.h"
 #include "livelayeritem.h"

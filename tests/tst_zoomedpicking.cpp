@@ -5,7 +5,7 @@
 
 #include "testmain.h"
 
-#include "fixtures/selection/selectiontestsupport.h"
+#include "common/selectiontestsupport.h"
 
 #include "colorpickertool.h"
 #include "zoomtool.h"

@@ -3,7 +3,7 @@
 
 #include "testmain.h"
 
-#include "fixtures/tools/toolstestsupport.h"
+#include "common/toolstestsupport.h"
 
 #include "zoomtool.h"
 

@@ -1,0 +1,35 @@
+#include "xdotool.h"
+
+#include <QtCore/qprocess.h>
+#include <QtCore/qstandardpaths.h>
+#include <QtGui/qguiapplication.h>
+
+QString XdoTool::program()
+{
+    static const QString path = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
+    return path;
+}
+
+QString XdoTool::whyUnavailable()
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        return QStringLiteral("needs an X display (run under xvfb-run)");
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return QStringLiteral("needs the xcb platform");
+    if (program().isEmpty())
+        return QStringLiteral("needs xdotool");
+    return QString();
+}
+
+bool XdoTool::run(QStringList arguments, WId window)
+{
+    if (program().isEmpty())
+        return false;
+    if (window) {
+        for (QString &argument : arguments) {
+            if (argument == QLatin1String("W"))
+                argument = QString::number(window);
+        }
+    }
+    return QProcess::execute(program(), arguments) == 0;
+}
