@@ -13,6 +13,8 @@ target_sources(declarativehost PRIVATE
     debug/qdeclarativedebugclientwatcher_p.h
     debug/qdeclarativedebugclientwatcher.cpp
     debug/qdeclarativehostenvironment.h
-    debug/qdeclarativehostenvironment.cpp)
+    debug/qdeclarativehostenvironment.cpp
+    debug/qdeclarativesyntaxcheck.h
+    debug/qdeclarativesyntaxcheck.cpp)
 # The host binds the debug server's port itself first, to report a port in use.
 target_link_libraries(declarativehost PRIVATE Qt5::Network)
