@@ -421,7 +421,10 @@ void InspectorWindowPrivate::build()
     QObject::connect(session, &DebugSession::statusChanged, q, [this] { updateStatus(); });
     QObject::connect(session, &DebugSession::connected, q, [this] { onConnected(); });
     QObject::connect(session, &DebugSession::disconnected, q, [this] { onDisconnected(); });
-    QObject::connect(session, &DebugSession::observerAvailable, q, [this] { updateEnabled(); });
+    QObject::connect(session, &DebugSession::observerAvailable, q, [this] {
+        sendObjectIds();
+        updateEnabled();
+    });
     QObject::connect(session, &DebugSession::observerMessage, observer, &ObserverState::handle);
     QObject::connect(observer, &ObserverState::designModeChanged, q, [this](bool on) {
         designAction->setChecked(on);

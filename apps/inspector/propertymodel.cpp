@@ -69,6 +69,7 @@ void PropertyModel::setObjectId(qint32 id)
         return;
     m_id = id;
     ++m_generation;
+    m_bindingsSet.clear();
     beginResetModel();
     m_object = EngineDebugger::Object();
     endResetModel();
@@ -190,7 +191,7 @@ bool PropertyModel::send(int row, const QVariant &value, bool literal)
     const QPointer<PropertyModel> self(this);
     m_engine->setBinding(
         id, name, value, literal,
-        [this, self, id, name, generation, literal](bool ok, bool accepted) {
+        [this, self, id, name, generation, literal, value](bool ok, bool accepted) {
             if (!self || generation != m_generation)
                 return;
             const int r = rowOf(name);
@@ -208,6 +209,10 @@ bool PropertyModel::send(int row, const QVariant &value, bool literal)
                 return;
             }
             setError(QString());
+            if (literal)
+                m_bindingsSet.remove(name);
+            else
+                m_bindingsSet.insert(name, value.toString());
             // Read back what the program made of it (a colour name becomes a colour).
             fetch(name);
         });
@@ -223,6 +228,19 @@ void PropertyModel::onPropertyChanged(qint32 objectId, const QString &name, cons
         return;
     m_object.properties[row].value = value;
     Q_EMIT dataChanged(index(row, ValueColumn), index(row, ValueColumn));
+}
+
+QString PropertyModel::bindingText(const EngineDebugger::Property &p, bool forEditing) const
+{
+    if (p.binding.isEmpty())
+        return QString();
+    const QString known = m_bindingsSet.value(p.name);
+    if (!known.isEmpty())
+        return known;
+    // The engine gives a compiled binding's text as a function it cannot show.
+    if (p.binding == QLatin1String("function() { [native code] }"))
+        return forEditing ? QString() : tr("(bound)");
+    return p.binding;
 }
 
 int PropertyModel::rowCount(const QModelIndex &parent) const
@@ -252,7 +270,7 @@ QVariant PropertyModel::data(const QModelIndex &index, int role) const
         case TypeColumn:
             return p.typeName;
         case BindingColumn:
-            return p.binding;
+            return bindingText(p, role == Qt::EditRole);
         default:
             return QVariant();
         }
@@ -264,7 +282,7 @@ QVariant PropertyModel::data(const QModelIndex &index, int role) const
         if (hasError)
             return m_error;
         if (index.column() == BindingColumn && !p.binding.isEmpty())
-            return tr("Bound: %1").arg(p.binding);
+            return tr("Bound: %1").arg(bindingText(p, false));
         return QVariant();
     case Qt::BackgroundRole:
         if (hasError)

@@ -58,6 +58,7 @@ private:
     void fetch(const QString &applied = QString());
     void setError(const QString &text, int row = -1);
     bool send(int row, const QVariant &value, bool literal);
+    QString bindingText(const EngineDebugger::Property &p, bool forEditing) const;
     void onPropertyChanged(qint32 objectId, const QString &name, const QVariant &value);
 
     EngineDebugger *m_engine;
@@ -65,6 +66,8 @@ private:
     EngineDebugger::Object m_object;
     QString m_error;
     QString m_errorProperty;
+    // The text of the bindings set from here, which the engine cannot give back.
+    QHash<QString, QString> m_bindingsSet;
     quint64 m_generation = 0;
 };
 
