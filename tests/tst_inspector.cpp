@@ -9,7 +9,7 @@
 #include "objectfiltermodel.h"
 #include "objecttreefeed.h"
 #include "objecttreemodel.h"
-#include "observerprotocol.h"
+#include "observermessagewriter.h"
 #include "observerstate.h"
 #include "propertymodel.h"
 
@@ -365,15 +365,14 @@ void tst_Inspector::propertiesFollowTheProgram()
     QTRY_COMPARE(width.data().toString(), QStringLiteral("80"));
 
     // An object that goes away while shown says so.
-    m_window->session()->sendToObserver(
-        ObserverProtocol::message(ObserverProtocol::DestroyObject, blue));
+    m_window->session()->sendToObserver(ObserverMessageWriter::destroyObject(blue));
     QTRY_VERIFY_WITH_TIMEOUT(!m_window->objectTree()->contains(blue), 10000);
     QTRY_COMPARE(props->objectId(), -1);
 }
 
 void tst_Inspector::selectionBothWays()
 {
-    using P = ObserverProtocol;
+    using W = ObserverMessageWriter;
     // The observer keeps a selection in design mode.
     m_window->findChild<QAction *>(QStringLiteral("designMode"))->trigger();
     QTRY_VERIFY(m_window->observer()->designMode());
@@ -396,7 +395,7 @@ void tst_Inspector::selectionBothWays()
     // ...which the application reports back when one of them goes: only blue is left, and the
     // tree shows it.
     QSignalSpy reported(m_window->observer(), &ObserverState::selectionReported);
-    m_window->session()->sendToObserver(P::message(P::DestroyObject, red));
+    m_window->session()->sendToObserver(W::destroyObject(red));
     QVERIFY(reported.wait(10000));
     QCOMPARE(reported.last().first().value<QVector<qint32>>(), QVector<qint32>({blue}));
     QCOMPARE(m_window->selectedIds(), QVector<qint32>({blue}));
@@ -413,7 +412,7 @@ void tst_Inspector::selectionBothWays()
 
 void tst_Inspector::observerStateShown()
 {
-    using P = ObserverProtocol;
+    using W = ObserverMessageWriter;
     auto action = [&](const char *name) {
         return m_window->findChild<QAction *>(QLatin1String(name));
     };
@@ -436,11 +435,11 @@ void tst_Inspector::observerStateShown()
     QTRY_COMPARE(m_window->breadcrumb()->path(), m_window->observer()->contextPath());
     // Sent as the observer would (a colour picked, a speed chosen at the application), shown
     // here.
-    QVERIFY(m_window->observer()->handle(P::message(P::ColorChanged, QColor(0x12, 0x34, 0x56))));
+    QVERIFY(m_window->observer()->handle(W::colorChanged(QColor(0x12, 0x34, 0x56))));
     QCOMPARE(m_window->colorSwatch()->colorName(), QStringLiteral("#123456"));
-    QVERIFY(m_window->observer()->handle(P::message(P::AnimationSpeedChanged, 4.0)));
+    QVERIFY(m_window->observer()->handle(W::animationSpeedChanged(4.0)));
     QVERIFY(action("speed_0.25x")->isChecked());
-    QVERIFY(m_window->observer()->handle(P::message(P::AnimationPausedChanged, true)));
+    QVERIFY(m_window->observer()->handle(W::animationPausedChanged(true)));
     QVERIFY(action("pauseAnimations")->isChecked());
     QVERIFY(!m_window->observer()->handle(QByteArray("\0\0", 2)));
 }

@@ -8,6 +8,7 @@
 #include "objectfiltermodel.h"
 #include "objecttreefeed.h"
 #include "objecttreemodel.h"
+#include "observermessagewriter.h"
 #include "observerprotocol.h"
 #include "observerstate.h"
 #include "propertymodel.h"
@@ -35,6 +36,7 @@
 
 namespace {
 using P = ObserverProtocol;
+using W = ObserverMessageWriter;
 
 struct Speed
 {
@@ -348,7 +350,7 @@ void InspectorWindowPrivate::build()
     QObject::connect(expandAction, &QAction::triggered, treeView, &QTreeView::expandAll);
     QObject::connect(collapseAction, &QAction::triggered, treeView, &QTreeView::collapseAll);
     QObject::connect(designAction, &QAction::triggered, q,
-                     [this](bool on) { send(P::message(P::SetDesignMode, on)); });
+                     [this](bool on) { send(W::setDesignMode(on)); });
     const QPair<QAction *, P::Tool> tools[] = {{selectAction, P::SelectTool},
                                                {marqueeAction, P::SelectMarqueeTool},
                                                {zoomAction, P::ZoomTool},
@@ -356,35 +358,34 @@ void InspectorWindowPrivate::build()
     for (const auto &t : tools) {
         const P::Tool tool = t.second;
         QObject::connect(t.first, &QAction::triggered, q, [this, tool] {
-            send(P::message(P::ChangeTool, qint32(tool)));
+            send(W::changeTool(tool));
             // What is checked is what the observer says it uses.
             checkTool(observer->toolMode());
         });
     }
     QObject::connect(pauseAction, &QAction::triggered, q,
-                     [this](bool paused) { send(P::message(P::SetAnimationPaused, paused)); });
-    QObject::connect(speedGroup, &QActionGroup::triggered, q, [this](QAction *a) {
-        send(P::message(P::SetAnimationSpeed, a->data().toDouble()));
-    });
+                     [this](bool paused) { send(W::setAnimationPaused(paused)); });
+    QObject::connect(speedGroup, &QActionGroup::triggered, q,
+                     [this](QAction *a) { send(W::setAnimationSpeed(a->data().toDouble())); });
     QObject::connect(onTopAction, &QAction::triggered, q, [this](bool on) {
-        send(P::message(P::ShowAppOnTop, on));
+        send(W::showAppOnTop(on));
         onTopAction->setChecked(observer->showOnTop());
     });
     QObject::connect(reloadAction, &QAction::triggered, q, [this] {
-        send(P::message(P::Reload));
+        send(W::reload());
         q_func()->statusBar()->showMessage(InspectorWindow::tr("Reloading..."), 3000);
     });
     QObject::connect(clearCacheAction, &QAction::triggered, q, [this] {
-        send(P::message(P::ClearComponentCache));
+        send(W::clearComponentCache());
         q_func()->statusBar()->showMessage(
             InspectorWindow::tr("The component cache is cleared: files are read again when "
                                 "next loaded"),
             4000);
     });
     QObject::connect(crumbs, &ContextBreadcrumb::crumbClicked, q,
-                     [this](int index) { send(P::message(P::SetContextPathIdx, qint32(index))); });
+                     [this](int index) { send(W::setContextPathIndex(qint32(index))); });
     QObject::connect(tree, &ObjectTreeModel::moveRequested, q, [this](qint32 id, qint32 parent) {
-        send(P::message(P::MoveObject, id, parent));
+        send(W::moveObject(id, parent));
         q_func()->statusBar()->showMessage(
             InspectorWindow::tr("Moved %1 under %2").arg(objectTitle(id), objectTitle(parent)),
             4000);
@@ -565,16 +566,8 @@ void InspectorWindowPrivate::onTreeSelectionChanged(const QItemSelection &select
     updateEnabled();
     if (quiet > 0)
         return;
-    QVector<qint32> ids = order;
-    QByteArray message;
-    {
-        QDataStream stream(&message, QIODevice::WriteOnly);
-        stream << qint32(P::SetCurrentObjects) << qint32(ids.size());
-        for (qint32 id : qAsConst(ids))
-            stream << id;
-    }
     if (session->hasObserver())
-        session->sendToObserver(message);
+        session->sendToObserver(W::setCurrentObjects(order));
     showProperties();
 }
 
@@ -691,12 +684,13 @@ void InspectorWindowPrivate::sendObjectIds()
     if (ids == sentIds || !session->hasObserver())
         return;
     sentIds = ids;
-    QByteArray message;
-    QDataStream stream(&message, QIODevice::WriteOnly);
-    stream << qint32(P::ObjectIdList) << qint32(ids.size());
-    for (const auto &p : ids)
-        stream << p.first << p.second;
-    session->sendToObserver(message);
+    QVector<qint32> numbers;
+    QStringList names;
+    for (const auto &p : ids) {
+        numbers << p.first;
+        names << p.second;
+    }
+    session->sendToObserver(W::objectIdList(numbers, names));
 }
 
 void InspectorWindowPrivate::refreshTreeAfterEdit()
@@ -816,8 +810,7 @@ bool InspectorWindow::createObject(qint32 parentId, const QString &qml, QString 
                      .arg(lines.join(QLatin1Char('\n')));
         return false;
     }
-    if (!d->session->sendToObserver(
-            P::message(P::CreateObject, qml, parentId, QStringList(), QString()))) {
+    if (!d->session->sendToObserver(W::createObject(qml, parentId, QStringList(), QString()))) {
         *error = tr("Not sent: no observer is connected");
         return false;
     }
@@ -837,7 +830,7 @@ void InspectorWindow::deleteSelected()
         return;
     QStringList titles;
     for (qint32 id : ids) {
-        d->send(P::message(P::DestroyObject, id));
+        d->send(W::destroyObject(id));
         titles << d->objectTitle(id);
     }
     statusBar()->showMessage(tr("Deleted %1").arg(titles.join(QLatin1String(", "))), 4000);
@@ -888,7 +881,7 @@ void InspectorWindow::moveSelected()
         }
     }
     for (qint32 id : ids)
-        d->send(P::message(P::MoveObject, id, parent));
+        d->send(W::moveObject(id, parent));
     d->refreshTreeAfterEdit();
 }
 

@@ -1,6 +1,6 @@
 #include "observerstate.h"
 
-#include <QtCore/qdatastream.h>
+#include "observermessage.h"
 
 ObserverState::ObserverState(QObject *parent) : QObject(parent) { }
 
@@ -26,87 +26,48 @@ void ObserverState::reset()
 bool ObserverState::handle(const QByteArray &message)
 {
     using P = ObserverProtocol;
-    QDataStream in(message);
-    qint32 kind = -1;
-    in >> kind;
-    if (in.status() != QDataStream::Ok)
+    const ObserverMessage m = ObserverMessage::decode(message);
+    // A message cut short is not acted on: the window shows only what the observer said.
+    if (!m.complete)
         return false;
-    switch (kind) {
-    case P::AnimationSpeedChanged: {
-        double factor = 1.0;
-        in >> factor;
-        if (in.status() != QDataStream::Ok)
-            return false;
-        m_speed = factor;
-        Q_EMIT speedChanged(factor);
+    switch (m.kind) {
+    case P::AnimationSpeedChanged:
+        m_speed = m.number;
+        Q_EMIT speedChanged(m.number);
         return true;
-    }
-    case P::ColorChanged: {
-        QColor color;
-        in >> color;
-        if (in.status() != QDataStream::Ok)
-            return false;
-        m_color = color;
-        Q_EMIT colorChanged(color);
+    case P::ColorChanged:
+        m_color = m.color;
+        Q_EMIT colorChanged(m.color);
         return true;
-    }
-    case P::ContextPathUpdated: {
-        QStringList path;
-        in >> path;
-        if (in.status() != QDataStream::Ok)
-            return false;
-        m_contextPath = path;
-        Q_EMIT contextPathChanged(path);
+    case P::ContextPathUpdated:
+        m_contextPath = m.strings;
+        Q_EMIT contextPathChanged(m.strings);
         return true;
-    }
-    case P::CurrentObjectsChanged: {
-        qint32 count = 0;
-        in >> count;
-        QVector<qint32> ids;
-        // Never trust a count beyond the bytes present.
-        while (count-- > 0 && !in.atEnd()) {
-            qint32 id = -1;
-            in >> id;
-            if (in.status() != QDataStream::Ok)
-                return false;
-            ids << id;
-        }
-        m_selection = ids;
-        Q_EMIT selectionReported(ids);
+    case P::CurrentObjectsChanged:
+        m_selection = m.ids;
+        Q_EMIT selectionReported(m.ids);
         return true;
-    }
     case P::Reloaded:
         Q_EMIT reloaded();
         return true;
     case P::SetDesignMode:
+        m_designMode = m.flag;
+        Q_EMIT designModeChanged(m.flag);
+        return true;
     case P::ShowAppOnTop:
-    case P::AnimationPausedChanged: {
-        bool flag = false;
-        in >> flag;
-        if (in.status() != QDataStream::Ok)
-            return false;
-        if (kind == P::SetDesignMode) {
-            m_designMode = flag;
-            Q_EMIT designModeChanged(flag);
-        } else if (kind == P::ShowAppOnTop) {
-            m_onTop = flag;
-            Q_EMIT showOnTopChanged(flag);
-        } else {
-            m_paused = flag;
-            Q_EMIT pausedChanged(flag);
-        }
+        m_onTop = m.flag;
+        Q_EMIT showOnTopChanged(m.flag);
         return true;
-    }
-    case P::ToolChanged: {
-        qint32 mode = -1;
-        in >> mode;
-        if (in.status() != QDataStream::Ok)
-            return false;
-        m_toolMode = mode;
-        Q_EMIT toolModeChanged(mode);
+    case P::AnimationPausedChanged:
+        m_paused = m.flag;
+        Q_EMIT pausedChanged(m.flag);
         return true;
-    }
+    case P::ToolChanged:
+        m_toolMode = m.value;
+        Q_EMIT toolModeChanged(m.value);
+        return true;
     default:
+        // What only a client sends is not the observer's report.
         return false;
     }
 }
