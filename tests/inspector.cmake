@@ -2,3 +2,7 @@
 observer_add_test(tst_inspector SOURCES tst_inspector.cpp inspectorhost.h
                   LIBS inspectorcore Qt5::Network)
 add_dependencies(tst_inspector qmlhost observerplugin)
+
+# Its command line, and the grammar check it runs on QML text before sending it.
+observer_add_test(tst_inspectoroptions SOURCES tst_inspectoroptions.cpp LIBS inspectorcore)
+observer_add_test(tst_qdeclarativesyntaxcheck SOURCES tst_qdeclarativesyntaxcheck.cpp)

@@ -72,7 +72,14 @@ QList<QQmlError> QDeclarativeSyntaxCheck::checkBinding(const QString &expression
     QQmlJS::Engine engine;
     const Parsed parsed = parse(&engine, prefix + expression + QStringLiteral("\n}"));
     QList<QQmlError> errors = parsed.errors;
+    // An error past the expression (the parser wanted more before the closing brace) is at
+    // its end.
+    const QStringList lines = expression.split(QLatin1Char('\n'));
     for (QQmlError &e : errors) {
+        if (e.line() > lines.size()) {
+            e.setLine(lines.size());
+            e.setColumn(lines.last().size() + (lines.size() == 1 ? int(prefix.size()) : 0) + 1);
+        }
         if (e.line() == 1)
             e.setColumn(qMax(1, e.column() - int(prefix.size())));
     }
