@@ -3,6 +3,8 @@
 #include "listeningports.h"
 #include "testmain.h"
 
+#include "common/debugtestsession.h"
+
 #include <QtCore/qfileinfo.h>
 #include <QtCore/qprocess.h>
 #include <QtCore/qscopedpointer.h>
@@ -15,39 +17,14 @@
 #include <QtQmlDebug/private/qqmlenginedebugclient_p.h>
 #include <QtTest/qsignalspy.h>
 
-// The client end of the observer's channel: keeps every message it hears.
-class ObserverClient : public QQmlDebugClient
+// The hex of everything the client heard from index on.
+QStringList receivedHex(const DebugTestClient &client, int from = 0)
 {
-    Q_OBJECT
-public:
-    explicit ObserverClient(QQmlDebugConnection *connection)
-        : QQmlDebugClient(QStringLiteral("QDeclarativeObserverMode"), connection)
-    {
-    }
-
-    QList<QByteArray> received;
-
-    // The hex of everything heard from index on.
-    QStringList receivedHex(int from = 0) const
-    {
-        QStringList list;
-        for (int i = from; i < received.size(); ++i)
-            list.append(QString::fromLatin1(received.at(i).toHex()));
-        return list;
-    }
-
-private:
-    void messageReceived(const QByteArray &message) override { received.append(message); }
-};
-
-// One client session: the connection and the clients on it, made before connecting so that the
-// handshake announces them.
-struct Session
-{
-    QQmlDebugConnection connection;
-    ObserverClient observer {&connection};
-    QQmlEngineDebugClient engine {&connection};
-};
+    QStringList list;
+    for (int i = from; i < client.received.size(); ++i)
+        list.append(QString::fromLatin1(client.received.at(i).toHex()));
+    return list;
+}
 
 class tst_EndToEnd : public QObject
 {
@@ -74,7 +51,7 @@ private:
     QProcess host;
     QString errors;
     quint16 port = 0;
-    QScopedPointer<Session> session;
+    QScopedPointer<DebugTestSession> session;
 };
 
 static const QString hostBinary = QStringLiteral(OBSERVER_BINARY_DIR "/bin/qmlhost");
@@ -128,11 +105,10 @@ bool tst_EndToEnd::tryConnect()
     // QTRY_* evaluates its condition once more after success: keep the session that worked.
     if (session && session->connection.isConnected())
         return true;
-    session.reset(new Session);
-    session->connection.connectToHost(QStringLiteral("127.0.0.1"), port);
+    session.reset(new DebugTestSession);
     // A refused connection fails at once; one that got through gets the time its hello takes
     // on a busy machine (given up halfway, it would leave the host a gone client).
-    if (session->connection.waitForConnected(30000))
+    if (session->connectTo(port))
         return true;
     session.reset();
     return false;
@@ -160,7 +136,7 @@ void tst_EndToEnd::designModeRoundTrip()
 {
     QVERIFY(startHost());
     CONNECT_SESSION();
-    ObserverClient &client = session->observer;
+    DebugTestClient &client = session->observer;
     QTRY_COMPARE_WITH_TIMEOUT(client.state(), QQmlDebugClient::Enabled, 10000);
 
     // The plugin is activated for this client; its observer announces the single-select tool
@@ -172,7 +148,7 @@ void tst_EndToEnd::designModeRoundTrip()
     client.sendMessage(QByteArray::fromHex("0000000f01"));
     QTRY_VERIFY_WITH_TIMEOUT(client.received.size() >= before + 3, 10000);
     QCOMPARE(
-        client.receivedHex(before).mid(0, 3),
+        receivedHex(client, before).mid(0, 3),
         QStringList({QStringLiteral("0000000f01"), QStringLiteral("0000000400000000"), rootPath}));
 }
 
@@ -199,7 +175,7 @@ void tst_EndToEnd::engineDebuggerIdsReachTheObserver()
     QVERIFY(startHost());
     CONNECT_SESSION();
     QQmlEngineDebugClient &engine = session->engine;
-    ObserverClient &observer = session->observer;
+    DebugTestClient &observer = session->observer;
     QTRY_COMPARE_WITH_TIMEOUT(engine.state(), QQmlDebugClient::Enabled, 10000);
     QTRY_VERIFY_WITH_TIMEOUT(!observer.received.isEmpty(), 10000);
 
@@ -234,12 +210,12 @@ void tst_EndToEnd::engineDebuggerIdsReachTheObserver()
     // the selection that remains, which proves it found the same object.
     int before = observer.received.size();
     observer.sendMessage(QByteArray::fromHex("0000000f01"));
-    QTRY_VERIFY_WITH_TIMEOUT(observer.receivedHex(before).contains(rootPath), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(receivedHex(observer, before).contains(rootPath), 10000);
     observer.sendMessage(QByteArray::fromHex(QByteArray("0000000e00000001") + boxHex));
     before = observer.received.size();
     observer.sendMessage(QByteArray::fromHex(QByteArray("00000007") + boxHex));
     QTRY_VERIFY_WITH_TIMEOUT(
-        observer.receivedHex(before).contains(QStringLiteral("0000000600000000")), 10000);
+        receivedHex(observer, before).contains(QStringLiteral("0000000600000000")), 10000);
 }
 
 // The file changed on disk and no longer loads: the reload says why on stderr, as at startup, and
@@ -253,7 +229,7 @@ void tst_EndToEnd::reloadOfAFileThatNoLongerLoads()
     QVERIFY(QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner));
     QVERIFY(startHost(file, true));
     CONNECT_SESSION();
-    ObserverClient &client = session->observer;
+    DebugTestClient &client = session->observer;
     QTRY_VERIFY_WITH_TIMEOUT(!client.received.isEmpty(), 10000);
 
     const QByteArray reload = QByteArray::fromHex("0000000a");
@@ -277,7 +253,7 @@ void tst_EndToEnd::reloadOfAFileThatNoLongerLoads()
     client.sendMessage(reload);
     QTRY_VERIFY_WITH_TIMEOUT(client.received.mid(before).contains(reloaded), 10000);
     // The root's context comes back before Reloaded.
-    QVERIFY(client.receivedHex(before).contains(rootPath));
+    QVERIFY(receivedHex(client, before).contains(rootPath));
     QCOMPARE(errors, QString());
 }
 

@@ -9,6 +9,8 @@
 #include "listeningports.h"
 #include "testmain.h"
 
+#include "common/debugtestsession.h"
+
 #include <QtCore/qdir.h>
 #include <QtCore/qfile.h>
 #include <QtCore/qfileinfo.h>
@@ -26,26 +28,6 @@ namespace {
 
 const QString buildDir = QStringLiteral(OBSERVER_BINARY_DIR);
 const QString pluginName = QStringLiteral("libobserverplugin.so");
-
-class ObserverClient : public QQmlDebugClient
-{
-public:
-    explicit ObserverClient(QQmlDebugConnection *connection)
-        : QQmlDebugClient(QStringLiteral("QDeclarativeObserverMode"), connection)
-    {
-    }
-    QList<QByteArray> received;
-
-private:
-    void messageReceived(const QByteArray &message) override { received.append(message); }
-};
-
-struct Session
-{
-    QQmlDebugConnection connection;
-    ObserverClient observer {&connection};
-    QQmlEngineDebugClient engine {&connection};
-};
 
 bool link(const QString &target, const QString &name)
 {
@@ -77,8 +59,8 @@ private Q_SLOTS:
 private:
     // bin/qmlhost, lib/ and the plugin root without the observer plugin; its qmltooling folder.
     QString layOutTree(const QString &top);
-    bool connectSession(QScopedPointer<Session> &session, quint16 port, QProcess &host);
-    bool engineAnswers(Session *session);
+    bool connectSession(QScopedPointer<DebugTestSession> &session, quint16 port, QProcess &host);
+    bool engineAnswers(DebugTestSession *session);
 };
 
 void tst_FaultsPlugin::initTestCase()
@@ -124,15 +106,14 @@ QString tst_FaultsPlugin::layOutTree(const QString &top)
     return tooling;
 }
 
-bool tst_FaultsPlugin::connectSession(QScopedPointer<Session> &session, quint16 port,
+bool tst_FaultsPlugin::connectSession(QScopedPointer<DebugTestSession> &session, quint16 port,
                                       QProcess &host)
 {
     for (int attempt = 0; attempt < 300 && host.state() == QProcess::Running; ++attempt) {
-        session.reset(new Session);
-        session->connection.connectToHost(QStringLiteral("127.0.0.1"), port);
+        session.reset(new DebugTestSession);
         // A refused connection fails at once; one that got through gets the time its hello
         // takes on a busy machine (given up halfway, it would leave the host a gone client).
-        if (session->connection.waitForConnected(30000))
+        if (session->connectTo(port))
             return true;
         session.reset();
         QTest::qWait(100);
@@ -140,7 +121,7 @@ bool tst_FaultsPlugin::connectSession(QScopedPointer<Session> &session, quint16 
     return false;
 }
 
-bool tst_FaultsPlugin::engineAnswers(Session *session)
+bool tst_FaultsPlugin::engineAnswers(DebugTestSession *session)
 {
     QSignalSpy result(&session->engine, &QQmlEngineDebugClient::result);
     bool ok = false;
@@ -211,7 +192,7 @@ void tst_FaultsPlugin::hostRunsOnWithoutObserver()
 
     // Twice: the host tries once and says so once, however many clients come.
     for (int round = 0; round < 2; ++round) {
-        QScopedPointer<Session> session;
+        QScopedPointer<DebugTestSession> session;
         QVERIFY2(connectSession(session, port, host),
                  readFile(top.filePath(QStringLiteral("host.err"))).constData());
         QTRY_COMPARE_WITH_TIMEOUT(session->observer.state(), QQmlDebugClient::Enabled, 30000);

@@ -4,12 +4,11 @@
 
 #include "testmain.h"
 
+#include "common/xdotool.h"
+
 #include "qdeclarativeflickable.h"
 #include "qdeclarativeview.h"
 
-#include <QtCore/qprocess.h>
-#include <QtCore/qregularexpression.h>
-#include <QtCore/qstandardpaths.h>
 #include <QtGui/qguiapplication.h>
 
 class tst_FlickableX11 : public QObject
@@ -24,23 +23,16 @@ private Q_SLOTS:
 
 private:
     // Runs xdotool with the arguments; "W" stands for the view's window id.
-    bool xdotool(QStringList arguments);
+    bool xdotool(const QStringList &arguments);
     int clicks() const { return m_view->rootObject()->property("clicks").toInt(); }
 
-    QString m_xdotool;
     QDeclarativeView *m_view = nullptr;
     QDeclarativeFlickable *m_flick = nullptr;
 };
 
 void tst_FlickableX11::initTestCase()
 {
-    if (qEnvironmentVariableIsEmpty("DISPLAY"))
-        QSKIP("needs an X display (run under xvfb-run)");
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        QSKIP("needs the xcb platform");
-    m_xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
-    if (m_xdotool.isEmpty())
-        QSKIP("needs xdotool");
+    XDOTOOL_REQUIRED();
     qputenv("QML_DISABLE_DISK_CACHE", "1");
 }
 
@@ -67,11 +59,9 @@ void tst_FlickableX11::cleanup()
     m_view = nullptr;
 }
 
-bool tst_FlickableX11::xdotool(QStringList arguments)
+bool tst_FlickableX11::xdotool(const QStringList &arguments)
 {
-    arguments.replaceInStrings(QRegularExpression(QStringLiteral("^W$")),
-                               QString::number(m_view->winId()));
-    return QProcess::execute(m_xdotool, arguments) == 0;
+    return XdoTool::run(arguments, m_view->winId());
 }
 
 void tst_FlickableX11::dragScrolls()

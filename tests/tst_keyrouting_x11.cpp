@@ -3,13 +3,13 @@
 
 #include "testmain.h"
 
+#include "common/xdotool.h"
+
 #include "qdeclarativeobserverservice.h"
 #include "qdeclarativeview.h"
 #include "qdeclarativeviewobserver.h"
 
 #include <QtCore/qpointer.h>
-#include <QtCore/qprocess.h>
-#include <QtCore/qstandardpaths.h>
 #include <QtGui/qguiapplication.h>
 #include <QtGui/qpainter.h>
 #include <QtTest/qsignalspy.h>
@@ -52,7 +52,6 @@ private:
     bool sendKey(const QString &key);
     QStringList sentHex() const;
 
-    QString xdotool;
     QDeclarativeView *view = nullptr;
     QPointer<QDeclarativeViewObserver> observer;
     KeySink *sink = nullptr;
@@ -61,13 +60,7 @@ private:
 
 void tst_KeyRouting::initTestCase()
 {
-    if (qEnvironmentVariableIsEmpty("DISPLAY"))
-        QSKIP("needs an X display (run under xvfb-run)");
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        QSKIP("needs the xcb platform");
-    xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
-    if (xdotool.isEmpty())
-        QSKIP("needs xdotool");
+    XDOTOOL_REQUIRED();
 }
 
 void tst_KeyRouting::init()
@@ -88,10 +81,8 @@ void tst_KeyRouting::init()
     view->show();
     QVERIFY(QTest::qWaitForWindowExposed(view));
     // Real focus: the X server's input focus on our window, then Qt's on the view and the item.
-    QCOMPARE(QProcess::execute(xdotool,
-                               {QStringLiteral("windowfocus"), QStringLiteral("--sync"),
-                                QString::number(view->winId())}),
-             0);
+    QVERIFY(XdoTool::run(
+        {QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::number(view->winId())}));
     QVERIFY(QTest::qWaitForWindowActive(view));
     view->setFocus();
     sink->setFocus();
@@ -108,10 +99,8 @@ void tst_KeyRouting::cleanup()
 
 bool tst_KeyRouting::sendKey(const QString &key)
 {
-    return QProcess::execute(xdotool,
-                             {QStringLiteral("key"), QStringLiteral("--window"),
-                              QString::number(view->winId()), key})
-        == 0;
+    return XdoTool::run(
+        {QStringLiteral("key"), QStringLiteral("--window"), QString::number(view->winId()), key});
 }
 
 QStringList tst_KeyRouting::sentHex() const

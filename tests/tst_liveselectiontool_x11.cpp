@@ -4,10 +4,10 @@
 
 #include "testmain.h"
 
+#include "common/xdotool.h"
+
 #include "common/selectiontestsupport.h"
 
-#include <QtCore/qprocess.h>
-#include <QtCore/qstandardpaths.h>
 #include <QtCore/qtimer.h>
 #include <QtGui/qguiapplication.h>
 #include <QtWidgets/qmenu.h>
@@ -31,19 +31,12 @@ private:
     // Runs xdotool with the arguments; "W" stands for the view's window id.
     bool xdotool(const QStringList &arguments);
 
-    QString program;
     SelectionScene *scene = nullptr;
 };
 
 void tst_LiveSelectionToolX11::initTestCase()
 {
-    if (qEnvironmentVariableIsEmpty("DISPLAY"))
-        QSKIP("needs an X display (run under xvfb-run)");
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        QSKIP("needs the xcb platform");
-    program = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
-    if (program.isEmpty())
-        QSKIP("needs xdotool");
+    XDOTOOL_REQUIRED();
 }
 
 void tst_LiveSelectionToolX11::init()
@@ -70,12 +63,7 @@ void tst_LiveSelectionToolX11::cleanup()
 
 bool tst_LiveSelectionToolX11::xdotool(const QStringList &arguments)
 {
-    QStringList args = arguments;
-    for (QString &arg : args) {
-        if (arg == QLatin1String("W"))
-            arg = QString::number(scene->view.winId());
-    }
-    return QProcess::execute(program, args) == 0;
+    return XdoTool::run(arguments, scene->view.winId());
 }
 
 void tst_LiveSelectionToolX11::clickWithModifiers()

@@ -4,10 +4,10 @@
 
 #include "testmain.h"
 
+#include "common/xdotool.h"
+
 #include "fixtures/models/modelstestsupport.h"
 
-#include <QtCore/qprocess.h>
-#include <QtCore/qstandardpaths.h>
 #include <QtGui/qguiapplication.h>
 
 using namespace ModelsTest;
@@ -22,29 +22,17 @@ private Q_SLOTS:
 
 private:
     bool xdotool(const DelegateScene &scene, const QStringList &arguments);
-    QString program;
 };
 
 void tst_ObserverModelsX11::initTestCase()
 {
-    if (qEnvironmentVariableIsEmpty("DISPLAY"))
-        QSKIP("needs an X display (run under xvfb-run)");
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        QSKIP("needs the xcb platform");
-    program = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
-    if (program.isEmpty())
-        QSKIP("needs xdotool");
+    XDOTOOL_REQUIRED();
 }
 
 // Runs xdotool with the arguments; "W" stands for the view's window id.
 bool tst_ObserverModelsX11::xdotool(const DelegateScene &scene, const QStringList &arguments)
 {
-    QStringList args = arguments;
-    for (QString &arg : args) {
-        if (arg == QLatin1String("W"))
-            arg = QString::number(scene.view.winId());
-    }
-    return QProcess::execute(program, args) == 0;
+    return XdoTool::run(arguments, scene.view.winId());
 }
 
 void tst_ObserverModelsX11::clickSelectsAndDoubleClickEnters_data()

@@ -2,9 +2,10 @@
 #include "ptyterminal.h"
 #include "testmain.h"
 
+#include "common/xdotool.h"
+
 #include <QtCore/qprocess.h>
 #include <QtCore/qregularexpression.h>
-#include <QtCore/qstandardpaths.h>
 #include <QtCore/qtemporarydir.h>
 
 // A person at two windows: typing in a session at a terminal while clicking in the program's
@@ -22,7 +23,6 @@ private Q_SLOTS:
 private:
     bool click(int x, int y, const QStringList &modifiers = QStringList());
 
-    QString m_xdotool;
     QString m_window;
     QProcess *m_host = nullptr;
     QTemporaryDir m_home;
@@ -30,8 +30,7 @@ private:
 
 void tst_ObserverSessionX11::initTestCase()
 {
-    m_xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
-    QVERIFY2(!m_xdotool.isEmpty(), "xdotool is needed");
+    QVERIFY2(!XdoTool::program().isEmpty(), "xdotool is needed");
     QVERIFY(m_home.isValid());
 }
 
@@ -54,7 +53,7 @@ bool tst_ObserverSessionX11::click(int x, int y, const QStringList &modifiers)
     args << QStringLiteral("click") << QStringLiteral("1");
     for (const QString &m : modifiers)
         args << QStringLiteral("keyup") << m;
-    return QProcess::execute(m_xdotool, args) == 0;
+    return XdoTool::run(args);
 }
 
 void tst_ObserverSessionX11::clicksSelectWhileALineIsTyped()
@@ -79,7 +78,7 @@ void tst_ObserverSessionX11::clicksSelectWhileALineIsTyped()
 
     // The window shows once the client is there.
     QProcess search;
-    search.start(m_xdotool,
+    search.start(XdoTool::program(),
                  {QStringLiteral("search"), QStringLiteral("--sync"),
                   QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
                   QStringLiteral("^scene.qml - qmlhost$")});

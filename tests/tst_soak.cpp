@@ -12,6 +12,10 @@
 #include "listeningports.h"
 #include "testmain.h"
 
+#include "common/xdotool.h"
+
+#include "common/debugtestsession.h"
+
 #include "observermessage.h"
 #include "observerprotocol.h"
 
@@ -19,7 +23,6 @@
 #include <QtCore/qfile.h>
 #include <QtCore/qprocess.h>
 #include <QtCore/qrandom.h>
-#include <QtCore/qstandardpaths.h>
 #include <QtCore/qtemporarydir.h>
 #include <QtGui/qcolor.h>
 #include <QtGui/qguiapplication.h>
@@ -67,34 +70,6 @@ qint64 residentKb(qint64 pid)
     return -1;
 }
 
-class ObserverClient : public QQmlDebugClient
-{
-    Q_OBJECT
-public:
-    explicit ObserverClient(QQmlDebugConnection *connection)
-        : QQmlDebugClient(QString::fromLatin1(P::serviceName()), connection)
-    {
-    }
-    QList<QByteArray> received;
-
-Q_SIGNALS:
-    void arrived();
-
-private:
-    void messageReceived(const QByteArray &message) override
-    {
-        received.append(message);
-        Q_EMIT arrived();
-    }
-};
-
-struct Session
-{
-    QQmlDebugConnection connection;
-    ObserverClient observer {&connection};
-    QQmlEngineDebugClient engine {&connection};
-};
-
 } // namespace
 
 class tst_Soak : public QObject
@@ -122,7 +97,7 @@ private:
     QProcess host;
     QTemporaryDir dir;
     quint16 port = 0;
-    QScopedPointer<Session> session;
+    QScopedPointer<DebugTestSession> session;
     QString xdotool;
 
     QVector<qint32> allIds;
@@ -145,7 +120,7 @@ void tst_Soak::initTestCase()
     // The client library decodes colours only with QtGui really in the process.
     QCOMPARE(QVariant(QColor(Qt::red)).value<QColor>(), QColor(Qt::red));
     if (QGuiApplication::platformName() == QLatin1String("xcb"))
-        xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
+        xdotool = XdoTool::program();
 }
 
 void tst_Soak::cleanup()
@@ -180,11 +155,10 @@ bool tst_Soak::connectSession()
     QElapsedTimer timer;
     timer.start();
     while (timer.elapsed() < 60000 && host.state() == QProcess::Running) {
-        session.reset(new Session);
-        session->connection.connectToHost(QStringLiteral("127.0.0.1"), port);
+        session.reset(new DebugTestSession);
         // A refused connection fails at once; one that got through gets the time its hello
         // takes on a busy machine (given up halfway, it would leave the host a gone client).
-        if (session->connection.waitForConnected(30000))
+        if (session->connectTo(port))
             return true;
         session.reset();
         QTest::qWait(50);
@@ -338,7 +312,7 @@ void tst_Soak::mixedConversationWhileTheSceneChurns()
 
     QVERIFY(startHost());
     QVERIFY2(connectSession(), "no debug server came up on the host's port");
-    ObserverClient &observer = session->observer;
+    DebugTestClient &observer = session->observer;
     QTRY_COMPARE_WITH_TIMEOUT(observer.state(), QQmlDebugClient::Enabled, 30000);
     QTRY_COMPARE_WITH_TIMEOUT(session->engine.state(), QQmlDebugClient::Enabled, 30000);
     expected.append(W::toolChanged(P::SingleSelectMode));
@@ -441,7 +415,7 @@ void tst_Soak::mixedConversationWhileTheSceneChurns()
         while (!expected.isEmpty() && wait.elapsed() < 60000) {
             QVERIFY2(drain(&error), qPrintable(error));
             if (!expected.isEmpty())
-                QSignalSpy(&observer, &ObserverClient::arrived).wait(1000);
+                QSignalSpy(&observer, &DebugTestClient::messageArrived).wait(1000);
             if (host.state() != QProcess::Running)
                 QFAIL(qPrintable(hostDied(sent)));
         }

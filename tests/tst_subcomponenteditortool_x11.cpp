@@ -3,10 +3,10 @@
 
 #include "testmain.h"
 
+#include "common/xdotool.h"
+
 #include "common/toolstestsupport.h"
 
-#include <QtCore/qprocess.h>
-#include <QtCore/qstandardpaths.h>
 #include <QtGui/qguiapplication.h>
 
 using namespace ToolsTest;
@@ -20,30 +20,20 @@ private Q_SLOTS:
 
 private:
     bool doubleClickAt(const QString &window, int x, int y);
-    QString program;
 };
 
 void tst_SubcomponentEditorToolX11::initTestCase()
 {
-    if (qEnvironmentVariableIsEmpty("DISPLAY"))
-        QSKIP("needs an X display (run under xvfb-run)");
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        QSKIP("needs the xcb platform");
-    program = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
-    if (program.isEmpty())
-        QSKIP("needs xdotool");
+    XDOTOOL_REQUIRED();
 }
 
 // Two clicks of the left button well inside the double-click interval.
 bool tst_SubcomponentEditorToolX11::doubleClickAt(const QString &window, int x, int y)
 {
-    return QProcess::execute(program,
-                             {QStringLiteral("mousemove"), QStringLiteral("--window"), window,
-                              QStringLiteral("--sync"), QString::number(x), QString::number(y),
-                              QStringLiteral("click"), QStringLiteral("--repeat"),
-                              QStringLiteral("2"), QStringLiteral("--delay"), QStringLiteral("60"),
-                              QStringLiteral("1")})
-        == 0;
+    return XdoTool::run({QStringLiteral("mousemove"), QStringLiteral("--window"), window,
+                         QStringLiteral("--sync"), QString::number(x), QString::number(y),
+                         QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"),
+                         QStringLiteral("--delay"), QStringLiteral("60"), QStringLiteral("1")});
 }
 
 void tst_SubcomponentEditorToolX11::doubleClickEntersAndLeaves()

@@ -4,15 +4,14 @@
 
 #include "testmain.h"
 
+#include "common/xdotool.h"
+
 #include "qdeclarativeobserverservice.h"
 #include "qdeclarativetextinput.h"
 #include "qdeclarativeview.h"
 #include "qdeclarativeviewobserver.h"
 
 #include <QtCore/qpointer.h>
-#include <QtCore/qprocess.h>
-#include <QtCore/qregularexpression.h>
-#include <QtCore/qstandardpaths.h>
 #include <QtGui/qguiapplication.h>
 #include <QtTest/qsignalspy.h>
 
@@ -30,11 +29,10 @@ private Q_SLOTS:
 
 private:
     // Runs xdotool with the arguments; "W" stands for the view's window id.
-    bool xdotool(QStringList arguments);
+    bool xdotool(const QStringList &arguments);
     QDeclarativeTextInput *field(const char *name) const;
     QStringList sentHex() const;
 
-    QString m_xdotool;
     QDeclarativeView *m_view = nullptr;
     QPointer<QDeclarativeViewObserver> m_observer;
     QScopedPointer<QSignalSpy> m_sent;
@@ -42,13 +40,7 @@ private:
 
 void tst_TextInputX11::initTestCase()
 {
-    if (qEnvironmentVariableIsEmpty("DISPLAY"))
-        QSKIP("needs an X display (run under xvfb-run)");
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        QSKIP("needs the xcb platform");
-    m_xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
-    if (m_xdotool.isEmpty())
-        QSKIP("needs xdotool");
+    XDOTOOL_REQUIRED();
     qputenv("QML_DISABLE_DISK_CACHE", "1");
 }
 
@@ -78,11 +70,9 @@ void tst_TextInputX11::cleanup()
     m_view = nullptr;
 }
 
-bool tst_TextInputX11::xdotool(QStringList arguments)
+bool tst_TextInputX11::xdotool(const QStringList &arguments)
 {
-    arguments.replaceInStrings(QRegularExpression(QStringLiteral("^W$")),
-                               QString::number(m_view->winId()));
-    return QProcess::execute(m_xdotool, arguments) == 0;
+    return XdoTool::run(arguments, m_view->winId());
 }
 
 QDeclarativeTextInput *tst_TextInputX11::field(const char *name) const

@@ -3,11 +3,11 @@
 
 #include "testmain.h"
 
+#include "common/xdotool.h"
+
 #include "qdeclarativetext.h"
 #include "qdeclarativeview.h"
 
-#include <QtCore/qprocess.h>
-#include <QtCore/qstandardpaths.h>
 #include <QtGui/qguiapplication.h>
 
 class tst_TextLinkX11 : public QObject
@@ -19,30 +19,20 @@ private Q_SLOTS:
 
 private:
     bool click(QDeclarativeView *view, const QPointF &scenePos);
-    QString m_xdotool;
 };
 
 void tst_TextLinkX11::initTestCase()
 {
-    if (qEnvironmentVariableIsEmpty("DISPLAY"))
-        QSKIP("needs an X display (run under xvfb-run)");
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        QSKIP("needs the xcb platform");
-    m_xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
-    if (m_xdotool.isEmpty())
-        QSKIP("needs xdotool");
+    XDOTOOL_REQUIRED();
     qputenv("QML_DISABLE_DISK_CACHE", "1");
 }
 
 bool tst_TextLinkX11::click(QDeclarativeView *view, const QPointF &scenePos)
 {
     const QPoint pos = view->mapFromScene(scenePos);
-    return QProcess::execute(m_xdotool,
-                             {QStringLiteral("mousemove"), QStringLiteral("--window"),
-                              QString::number(view->winId()), QString::number(pos.x()),
-                              QString::number(pos.y()), QStringLiteral("click"),
-                              QStringLiteral("1")})
-        == 0;
+    return XdoTool::run({QStringLiteral("mousemove"), QStringLiteral("--window"),
+                         QString::number(view->winId()), QString::number(pos.x()),
+                         QString::number(pos.y()), QStringLiteral("click"), QStringLiteral("1")});
 }
 
 void tst_TextLinkX11::clicks()

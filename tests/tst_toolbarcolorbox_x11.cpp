@@ -4,12 +4,13 @@
 
 #include "testmain.h"
 
+#include "common/xdotool.h"
+
 #include "toolbarcolorbox.h"
 
 #include <QtCore/qmimedata.h>
 #include <QtCore/qpointer.h>
 #include <QtCore/qprocess.h>
-#include <QtCore/qstandardpaths.h>
 #include <QtCore/qthread.h>
 #include <QtCore/qtimer.h>
 #include <QtGui/qclipboard.h>
@@ -108,9 +109,7 @@ private Q_SLOTS:
 private:
     void press(DragWatcher &watcher, const QPoint &pos, Qt::MouseButton button = Qt::LeftButton);
     void move(DragWatcher &watcher, const QPoint &pos, Qt::MouseButtons buttons);
-    bool xdotool(const QStringList &arguments);
 
-    QString xdotoolPath;
     QWidget *window = nullptr;
     ToolBarColorBox *box = nullptr;
     DropTarget *target = nullptr;
@@ -118,13 +117,7 @@ private:
 
 void tst_ToolBarColorBoxX11::initTestCase()
 {
-    if (qEnvironmentVariableIsEmpty("DISPLAY"))
-        QSKIP("needs an X display (run under xvfb-run)");
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        QSKIP("needs the xcb platform");
-    xdotoolPath = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
-    if (xdotoolPath.isEmpty())
-        QSKIP("needs xdotool");
+    XDOTOOL_REQUIRED();
 }
 
 void tst_ToolBarColorBoxX11::init()
@@ -165,11 +158,6 @@ void tst_ToolBarColorBoxX11::move(DragWatcher &watcher, const QPoint &pos, Qt::M
     QMouseEvent event(QEvent::MouseMove, pos, box->mapTo(window, pos), box->mapToGlobal(pos),
                       Qt::NoButton, buttons, Qt::NoModifier);
     watcher.send(&event);
-}
-
-bool tst_ToolBarColorBoxX11::xdotool(const QStringList &arguments)
-{
-    return QProcess::execute(xdotoolPath, arguments) == 0;
 }
 
 void tst_ToolBarColorBoxX11::dragThreshold_data()
@@ -274,7 +262,7 @@ void tst_ToolBarColorBoxX11::dragByMouseOntoATarget()
     gesture << QStringLiteral("mouseup") << QStringLiteral("1");
 
     QProcess hand;
-    hand.start(xdotoolPath, gesture);
+    hand.start(XdoTool::program(), gesture);
     QVERIFY(hand.waitForStarted());
     QTRY_COMPARE(target->dropped, QStringList({QStringLiteral("#ff0000")}));
     QCOMPARE(target->sources, QList<QObject *>({box}));
@@ -282,7 +270,7 @@ void tst_ToolBarColorBoxX11::dragByMouseOntoATarget()
     QCOMPARE(hand.exitCode(), 0);
 
     // Moving on without a button starts nothing more.
-    QVERIFY(xdotool(
+    QVERIFY(XdoTool::run(
         {QStringLiteral("mousemove"), QString::number(from.x()), QString::number(from.y())}));
     QCoreApplication::processEvents();
     QCOMPARE(target->dropped.size(), 1);
@@ -308,14 +296,14 @@ void tst_ToolBarColorBoxX11::copyColorFromTheMenu()
         const QList<QAction *> actions = popup->actions();
         for (QAction *action : actions)
             entries << action->text();
-        keys.start(xdotoolPath,
+        keys.start(XdoTool::program(),
                    {QStringLiteral("key"), QStringLiteral("Down"), QStringLiteral("Return")});
     });
     watch.start();
 
     const QPoint at = box->mapToGlobal(QPoint(14, 14));
-    QVERIFY(xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
-                     QStringLiteral("click"), QStringLiteral("3")}));
+    QVERIFY(XdoTool::run({QStringLiteral("mousemove"), QString::number(at.x()),
+                          QString::number(at.y()), QStringLiteral("click"), QStringLiteral("3")}));
     QTRY_COMPARE(QApplication::clipboard()->text(), QStringLiteral("#ff0000"));
     QCOMPARE(entries, QStringList({QStringLiteral("Copy Color")}));
     QTRY_VERIFY(menu.isNull());

@@ -3,12 +3,12 @@
 
 #include "testmain.h"
 
+#include "common/xdotool.h"
+
 #include "common/toolstestsupport.h"
 
 #include "zoomtool.h"
 
-#include <QtCore/qprocess.h>
-#include <QtCore/qstandardpaths.h>
 #include <QtGui/qguiapplication.h>
 
 using namespace ToolsTest;
@@ -21,24 +21,11 @@ private Q_SLOTS:
     void ctrlWheel();
 
 private:
-    bool xdotool(const QStringList &arguments);
-    QString program;
 };
 
 void tst_ZoomToolX11::initTestCase()
 {
-    if (qEnvironmentVariableIsEmpty("DISPLAY"))
-        QSKIP("needs an X display (run under xvfb-run)");
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        QSKIP("needs the xcb platform");
-    program = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
-    if (program.isEmpty())
-        QSKIP("needs xdotool");
-}
-
-bool tst_ZoomToolX11::xdotool(const QStringList &arguments)
-{
-    return QProcess::execute(program, arguments) == 0;
+    XDOTOOL_REQUIRED();
 }
 
 void tst_ZoomToolX11::ctrlWheel()
@@ -52,20 +39,21 @@ void tst_ZoomToolX11::ctrlWheel()
     ZoomTool *tool = scene.d->zoomTool;
     const QString window = QString::number(scene.view.winId());
 
-    QVERIFY(xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), window,
-                     QStringLiteral("--sync"), QStringLiteral("100"), QStringLiteral("80")}));
+    QVERIFY(XdoTool::run({QStringLiteral("mousemove"), QStringLiteral("--window"), window,
+                          QStringLiteral("--sync"), QStringLiteral("100"), QStringLiteral("80")}));
     // The observer sees the pointer arrive before the wheel turns.
     QTRY_COMPARE(scene.d->lastMousePos, QPointF(100, 80));
 
-    QVERIFY(xdotool({QStringLiteral("keydown"), QStringLiteral("ctrl"), QStringLiteral("click"),
-                     QStringLiteral("4"), QStringLiteral("keyup"), QStringLiteral("ctrl")}));
+    QVERIFY(
+        XdoTool::run({QStringLiteral("keydown"), QStringLiteral("ctrl"), QStringLiteral("click"),
+                      QStringLiteral("4"), QStringLiteral("keyup"), QStringLiteral("ctrl")}));
     QTRY_VERIFY(tool->viewScale() != 1.0);
     QVERIFY2(qAbs(tool->viewScale() - 1.050000000745058) < 1e-12,
              qPrintable(QString::number(tool->viewScale(), 'g', 17)));
     QCOMPARE(scene.view.sceneRect(), QRectF(-90, -62, 380, 285));
 
     // Without Ctrl the wheel steps to the next level.
-    QVERIFY(xdotool({QStringLiteral("click"), QStringLiteral("4")}));
+    QVERIFY(XdoTool::run({QStringLiteral("click"), QStringLiteral("4")}));
     QTRY_COMPARE(tool->viewScale(), 2.0);
 }
 
