@@ -45,8 +45,6 @@ private:
     // One attempt: the host may not listen yet. Leaves session set when it worked.
     bool tryConnect();
     void stopHost();
-    // Waits for the engine debugger's answer to the query just sent.
-    bool waitForResult(QQmlEngineDebugClient *client);
 
     QProcess host;
     QString errors;
@@ -114,12 +112,6 @@ bool tst_EndToEnd::tryConnect()
     return false;
 }
 
-bool tst_EndToEnd::waitForResult(QQmlEngineDebugClient *client)
-{
-    QSignalSpy result(client, &QQmlEngineDebugClient::result);
-    return result.wait(10000);
-}
-
 static const QByteArray toolChangedSingleSelect = QByteArray::fromHex("0000001100000001");
 // Connects, retrying while the host starts up; gives up early when it died.
 #define CONNECT_SESSION()                                                                          \
@@ -180,25 +172,10 @@ void tst_EndToEnd::engineDebuggerIdsReachTheObserver()
     QTRY_VERIFY_WITH_TIMEOUT(!observer.received.isEmpty(), 10000);
 
     // The object tree as the engine debugger shows it; "box" is a child of the root item.
-    bool ok = false;
-    engine.queryAvailableEngines(&ok);
-    QVERIFY(ok && waitForResult(&engine));
-    QVERIFY(!engine.engines().isEmpty());
-    engine.queryRootContexts(engine.engines().first(), &ok);
-    QVERIFY(ok && waitForResult(&engine));
-    QQmlEngineDebugObjectReference root;
-    QList<QQmlEngineDebugContextReference> contexts {engine.rootContext()};
-    while (!contexts.isEmpty() && root.debugId == -1) {
-        const QQmlEngineDebugContextReference context = contexts.takeFirst();
-        if (!context.objects.isEmpty())
-            root = context.objects.first();
-        contexts.append(context.contexts);
-    }
+    const QQmlEngineDebugObjectReference root = session->objectTree(10000);
     QVERIFY(root.debugId != -1);
-    engine.queryObjectRecursive(root, &ok);
-    QVERIFY(ok && waitForResult(&engine));
     qint32 boxId = -1;
-    const QList<QQmlEngineDebugObjectReference> children = engine.object().children;
+    const QList<QQmlEngineDebugObjectReference> children = root.children;
     for (const QQmlEngineDebugObjectReference &child : children) {
         if (child.name == QLatin1String("box"))
             boxId = child.debugId;

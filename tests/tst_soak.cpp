@@ -86,7 +86,6 @@ private:
     // Debug ids of the scene as the engine debugger sees it now: all objects, and the items the
     // timer made in the pool.
     bool refreshTree();
-    bool waitForEngineResult();
     // Takes every message heard so far: solicited replies must be the next ones expected.
     bool drain(QString *error);
     // Double clicks and clicks into the window through the X server, as a user would.
@@ -166,39 +165,15 @@ bool tst_Soak::connectSession()
     return false;
 }
 
-bool tst_Soak::waitForEngineResult()
-{
-    QSignalSpy result(&session->engine, &QQmlEngineDebugClient::result);
-    return result.wait(30000);
-}
-
 bool tst_Soak::refreshTree()
 {
-    QQmlEngineDebugClient &engine = session->engine;
-    bool ok = false;
-    engine.queryAvailableEngines(&ok);
-    if (!ok || !waitForEngineResult() || engine.engines().isEmpty())
-        return false;
-    engine.queryRootContexts(engine.engines().first(), &ok);
-    if (!ok || !waitForEngineResult())
-        return false;
-    QQmlEngineDebugObjectReference root;
-    QList<QQmlEngineDebugContextReference> contexts {engine.rootContext()};
-    while (!contexts.isEmpty() && root.debugId == -1) {
-        const QQmlEngineDebugContextReference context = contexts.takeFirst();
-        if (!context.objects.isEmpty())
-            root = context.objects.first();
-        contexts.append(context.contexts);
-    }
+    const QQmlEngineDebugObjectReference root = session->objectTree();
     if (root.debugId == -1)
-        return false;
-    engine.queryObjectRecursive(root, &ok);
-    if (!ok || !waitForEngineResult())
         return false;
 
     allIds.clear();
     poolItemIds.clear();
-    QList<QQmlEngineDebugObjectReference> pending {engine.object()};
+    QList<QQmlEngineDebugObjectReference> pending {root};
     while (!pending.isEmpty()) {
         const QQmlEngineDebugObjectReference object = pending.takeFirst();
         allIds.append(object.debugId);

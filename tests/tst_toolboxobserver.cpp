@@ -5,6 +5,8 @@
 
 #include "testmain.h"
 
+#include "common/observertestsupport.h"
+
 #include "colorpickertool.h"
 #include "observerprotocol.h"
 #include "qdeclarativeobserverservice.h"
@@ -16,7 +18,6 @@
 #include "toolbox.h"
 #include "toolboxwiring.h"
 
-#include <QtCore/qdatastream.h>
 #include <QtCore/qfileinfo.h>
 #include <QtCore/qmetaobject.h>
 #include <QtCore/qpointer.h>
@@ -33,7 +34,7 @@
 #include <functional>
 
 // Writes a client message's fields after its kind.
-using MessageFields = std::function<void(QDataStream &)>;
+using MessageFields = std::function<void(ObserverMessageWriter &)>;
 Q_DECLARE_METATYPE(MessageFields)
 
 class tst_ToolBoxObserver : public QObject
@@ -85,48 +86,10 @@ namespace {
 
 QByteArray clientMessage(ObserverProtocol::Message kind, const MessageFields &fields = {})
 {
-    QByteArray bytes;
-    QDataStream stream(&bytes, QIODevice::WriteOnly);
-    stream << qint32(kind);
+    ObserverMessageWriter writer(kind);
     if (fields)
-        fields(stream);
-    return bytes;
-}
-
-// A message in words: its kind and, for the kinds this suite expects, the value it carries.
-QString describe(const QByteArray &bytes)
-{
-    QDataStream stream(bytes);
-    qint32 kind = -1;
-    stream >> kind;
-    const QMetaEnum kinds = QMetaEnum::fromType<ObserverProtocol::Message>();
-    QString text = QString::fromLatin1(kinds.valueToKey(kind));
-    switch (kind) {
-    case ObserverProtocol::ToolChanged: {
-        qint32 mode = 0;
-        stream >> mode;
-        return text + QLatin1Char(' ') + QString::number(mode);
-    }
-    case ObserverProtocol::SetDesignMode:
-    case ObserverProtocol::AnimationPausedChanged:
-    case ObserverProtocol::ShowAppOnTop: {
-        bool on = false;
-        stream >> on;
-        return text + QLatin1String(on ? " true" : " false");
-    }
-    case ObserverProtocol::AnimationSpeedChanged: {
-        double factor = 0;
-        stream >> factor;
-        return text + QLatin1Char(' ') + QString::number(factor);
-    }
-    case ObserverProtocol::ColorChanged: {
-        QColor color;
-        stream >> color;
-        return text + QLatin1Char(' ') + color.name();
-    }
-    default:
-        return text;
-    }
+        fields(writer);
+    return writer.bytes();
 }
 
 QStringList list(std::initializer_list<const char *> items)
@@ -243,9 +206,9 @@ QStringList tst_ToolBoxObserver::sent() const
 {
     QStringList messages;
     for (const QList<QVariant> &arguments : qAsConst(*sentSpy)) {
-        const QString message = describe(arguments.at(0).toByteArray());
-        if (message != QLatin1String("ContextPathUpdated"))
-            messages << message;
+        const QByteArray bytes = arguments.at(0).toByteArray();
+        if (ObserverProtocol::kindOf(bytes) != ObserverProtocol::ContextPathUpdated)
+            messages << ObserverTest::describe(bytes);
     }
     return messages;
 }
@@ -587,38 +550,39 @@ void tst_ToolBoxObserver::fromTheClient_data()
     QTest::addColumn<QString>("icon");
     QTest::addColumn<bool>("designMode");
 
-    QTest::newRow("zoom tool") << int(ObserverProtocol::ChangeTool) << Fields([](QDataStream &s) {
-        s << qint32(ObserverProtocol::ZoomTool);
-    }) << list({"ToolChanged 6"})
-                               << QStringLiteral("Zoom") << QStringLiteral("1x")
-                               << QStringLiteral("pause") << true;
+    QTest::newRow("zoom tool") << int(ObserverProtocol::ChangeTool)
+                               << Fields([](ObserverMessageWriter &s) {
+                                      s << qint32(ObserverProtocol::ZoomTool);
+                                  })
+                               << list({"ToolChanged 6"}) << QStringLiteral("Zoom")
+                               << QStringLiteral("1x") << QStringLiteral("pause") << true;
     QTest::newRow("color picker tool")
         << int(ObserverProtocol::ChangeTool)
-        << Fields([](QDataStream &s) { s << qint32(ObserverProtocol::ColorPickerTool); })
+        << Fields([](ObserverMessageWriter &s) { s << qint32(ObserverProtocol::ColorPickerTool); })
         << list({"ToolChanged 5"}) << QStringLiteral("Color Picker") << QStringLiteral("1x")
         << QStringLiteral("pause") << true;
     QTest::newRow("marquee tool") << int(ObserverProtocol::ChangeTool)
-                                  << Fields([](QDataStream &s) {
+                                  << Fields([](ObserverMessageWriter &s) {
                                          s << qint32(ObserverProtocol::SelectMarqueeTool);
                                      })
                                   << list({"ToolChanged 2"}) << QStringLiteral("Select (Marquee)")
                                   << QStringLiteral("1x") << QStringLiteral("pause") << true;
     QTest::newRow("an eighth of the speed")
-        << int(ObserverProtocol::SetAnimationSpeed) << Fields([](QDataStream &s) { s << 8.0; })
-        << QStringList() << QStringLiteral("Select") << QStringLiteral("0.125x")
-        << QStringLiteral("pause") << true;
+        << int(ObserverProtocol::SetAnimationSpeed)
+        << Fields([](ObserverMessageWriter &s) { s << 8.0; }) << QStringList()
+        << QStringLiteral("Select") << QStringLiteral("0.125x") << QStringLiteral("pause") << true;
     QTest::newRow("a speed no entry offers")
-        << int(ObserverProtocol::SetAnimationSpeed) << Fields([](QDataStream &s) { s << 3.0; })
-        << QStringList() << QStringLiteral("Select") << QStringLiteral("1x")
-        << QStringLiteral("pause") << true;
+        << int(ObserverProtocol::SetAnimationSpeed)
+        << Fields([](ObserverMessageWriter &s) { s << 3.0; }) << QStringList()
+        << QStringLiteral("Select") << QStringLiteral("1x") << QStringLiteral("pause") << true;
     QTest::newRow("paused") << int(ObserverProtocol::SetAnimationPaused)
-                            << Fields([](QDataStream &s) { s << true; }) << QStringList()
+                            << Fields([](ObserverMessageWriter &s) { s << true; }) << QStringList()
                             << QStringLiteral("Select") << QStringLiteral("1x")
                             << QStringLiteral("play") << true;
     QTest::newRow("design mode off")
-        << int(ObserverProtocol::SetDesignMode) << Fields([](QDataStream &s) { s << false; })
-        << list({"SetDesignMode false"}) << QStringLiteral("Select") << QStringLiteral("1x")
-        << QStringLiteral("pause") << false;
+        << int(ObserverProtocol::SetDesignMode)
+        << Fields([](ObserverMessageWriter &s) { s << false; }) << list({"SetDesignMode false"})
+        << QStringLiteral("Select") << QStringLiteral("1x") << QStringLiteral("pause") << false;
 }
 
 void tst_ToolBoxObserver::fromTheClient()
@@ -655,8 +619,9 @@ void tst_ToolBoxObserver::pickedColor()
 {
     observer->setDesignModeBehavior(true);
     QDeclarativeObserverService::instance()->injectMessage(
-        clientMessage(ObserverProtocol::ChangeTool,
-                      [](QDataStream &s) { s << qint32(ObserverProtocol::ColorPickerTool); }));
+        clientMessage(ObserverProtocol::ChangeTool, [](ObserverMessageWriter &s) {
+            s << qint32(ObserverProtocol::ColorPickerTool);
+        }));
     QSignalSpy picked(observer.data(), &QDeclarativeViewObserver::selectedColorChanged);
     const QPoint onTheRedSquare(40, 40), onTheBackground(150, 60);
     QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, onTheRedSquare);
