@@ -8,6 +8,7 @@
 #include "qdeclarativelayouttypes_p.h"
 #include "qdeclarativemodeltypes_p.h"
 #include "qdeclarativemouseevent.h"
+#include "qdeclarativepathtypes_p.h"
 #include "qdeclarativepen.h"
 #include "qdeclarativeqmltypes_p.h"
 #include "qdeclarativestatetypes_p.h"
@@ -64,6 +65,7 @@ void registerVersion(int minor)
     QDeclarativeLayoutTypes::registerTypes(uri, minor);
     QDeclarativeQmlTypes::registerTypes(uri, minor);
     QDeclarativeModelTypes::registerTypes(uri, minor);
+    QDeclarativePathTypes::registerTypes(uri, minor);
     QDeclarativeViewsTypes::registerTypes(uri, minor);
 }
 

@@ -1,0 +1,3 @@
+#include "qdeclarativepathelement.h"
+
+QDeclarativePathElement::QDeclarativePathElement(QObject *parent) : QObject(parent) { }
