@@ -10,3 +10,8 @@ observer_add_test(tst_declarativelistview SOURCES tst_declarativelistview.cpp vi
                   manualclock.h LIBS Qt5::CorePrivate)
 # A ListView drag-flicked with the real pointer under X.
 observer_add_test(tst_listview_x11 X11 SOURCES tst_listview_x11.cpp viewsnippet.h)
+# Path and PathView: delegates along paths, the current index, model edits, drags and flicks.
+observer_add_test(tst_declarativepathview SOURCES tst_declarativepathview.cpp manualclock.h
+                  qmlsnippet.h LIBS Qt5::CorePrivate)
+# Dragging a PathView with the real pointer under X.
+observer_add_test(tst_pathview_x11 X11 SOURCES tst_pathview_x11.cpp)

@@ -1,6 +1,8 @@
 #include "qdeclarativeflickable.h"
 #include "qdeclarativeflickablevisiblearea.h"
 #include "qdeclarativelistview.h"
+#include "qdeclarativepathview.h"
+#include "qdeclarativepathviewattached.h"
 #include "qdeclarativeviewsection.h"
 #include "qdeclarativeviewstypes_p.h"
 
@@ -18,4 +20,5 @@ void QDeclarativeViewsTypes::registerTypes(const char *uri, int minor)
     qmlRegisterType<QDeclarativeListView>(uri, 1, minor, "ListView");
     qmlRegisterUncreatableType<QDeclarativeViewSection>(
         uri, 1, minor, "ViewSection", tr("ViewSection is the section group of a ListView"));
+    qmlRegisterType<QDeclarativePathView>(uri, 1, minor, "PathView");
 }

@@ -6,6 +6,10 @@ target_sources(declarativehost PRIVATE
     items/views/qdeclarativeflickabletimeline_p.h
     items/views/qdeclarativeflickablevisiblearea.cpp
     items/views/qdeclarativeflickablevisiblearea.h
+    items/views/qdeclarativepathview.cpp
+    items/views/qdeclarativepathview.h
+    items/views/qdeclarativepathviewattached.cpp
+    items/views/qdeclarativepathviewattached.h
     items/views/qdeclarativeviewstypes.cpp
     items/views/qdeclarativeviewstypes_p.h)
 # ListView and GridView and the base they share.
