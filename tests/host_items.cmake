@@ -7,3 +7,6 @@ observer_add_test(tst_declarativeanimation SOURCES tst_declarativeanimation.cpp 
 observer_add_test(tst_animationslowdown SOURCES tst_animationslowdown.cpp manualclock.h LIBS Qt5::CorePrivate)
 observer_add_test(tst_moreanimations SOURCES tst_moreanimations.cpp manualclock.h
                   LIBS Qt5::CorePrivate)
+# Flipable: its side for each transform, following an animation on a manual clock.
+observer_add_test(tst_declarativeflipable SOURCES tst_declarativeflipable.cpp manualclock.h
+                  qmlsnippet.h LIBS Qt5::CorePrivate)

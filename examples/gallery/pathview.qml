@@ -2,7 +2,8 @@ import QtQuick 1.1
 
 // PathView: a cover flow of album cards along a curve. The cards grow and come forward towards
 // the middle (PathAttribute), bunch up at the sides (PathPercent), and follow a drag or a flick
-// until one stands in the middle; the arrow keys and a click move to the next or picked card.
+// until one stands in the middle; the arrow keys and a click move to the next or picked card,
+// and a click on the card in the middle flips it over (Flipable).
 Rectangle {
     id: root
     width: 480
@@ -33,27 +34,60 @@ Rectangle {
         Keys.onLeftPressed: decrementCurrentIndex()
         Keys.onRightPressed: incrementCurrentIndex()
 
-        delegate: Rectangle {
+        // Each card is a Flipable: a click on the card in the middle turns it over to show its
+        // back, a click on another card brings that one to the middle.
+        delegate: Flipable {
+            id: card
+            property bool flipped: false
             width: 110
             height: 110
-            radius: 6
-            color: tint
             scale: PathView.cardScale
             opacity: PathView.cardOpacity
             z: PathView.cardZ
-            border.color: PathView.isCurrentItem ? "white" : "transparent"
-            border.width: 3
 
-            Text {
-                anchors.centerIn: parent
-                text: title
-                color: "white"
-                font.pixelSize: 16
-                font.bold: true
+            front: Rectangle {
+                anchors.fill: parent
+                radius: 6
+                color: tint
+                border.color: card.PathView.isCurrentItem ? "white" : "transparent"
+                border.width: 3
+                Text {
+                    anchors.centerIn: parent
+                    text: title
+                    color: "white"
+                    font.pixelSize: 16
+                    font.bold: true
+                }
+            }
+            back: Rectangle {
+                anchors.fill: parent
+                radius: 6
+                color: "#eeeeee"
+                border.color: tint
+                border.width: 3
+                Text {
+                    anchors.centerIn: parent
+                    horizontalAlignment: Text.AlignHCenter
+                    text: title + "\n" + (index + 5) + " tracks"
+                    color: "#222831"
+                    font.pixelSize: 14
+                }
+            }
+            transform: Rotation {
+                origin.x: 55
+                origin.y: 55
+                axis { x: 0; y: 1; z: 0 }
+                angle: card.flipped ? 180 : 0
+                Behavior on angle { NumberAnimation { duration: 400 } }
             }
             MouseArea {
                 anchors.fill: parent
-                onClicked: flow.currentIndex = index
+                onClicked: {
+                    if (card.PathView.isCurrentItem)
+                        card.flipped = !card.flipped;
+                    else
+                        flow.currentIndex = index;
+                }
             }
         }
 

@@ -148,6 +148,7 @@ void QDeclarativeItemPrivate::transform_append(QQmlListProperty<QGraphicsTransfo
     QList<QGraphicsTransform *> transforms = item->transformations();
     transforms.prepend(transform);
     item->setTransformations(transforms);
+    transformListChanged(item);
 }
 
 int QDeclarativeItemPrivate::transform_count(QQmlListProperty<QGraphicsTransform> *list)
@@ -166,7 +167,17 @@ QDeclarativeItemPrivate::transform_at(QQmlListProperty<QGraphicsTransform> *list
 
 void QDeclarativeItemPrivate::transform_clear(QQmlListProperty<QGraphicsTransform> *list)
 {
-    static_cast<QDeclarativeItem *>(list->object)->setTransformations({});
+    auto *item = static_cast<QDeclarativeItem *>(list->object);
+    item->setTransformations({});
+    transformListChanged(item);
+}
+
+void QDeclarativeItemPrivate::transformListChanged(QDeclarativeItem *item)
+{
+    // QGraphicsItem says nothing of a new transform list; an item that depends on its whole
+    // transform (a Flipable's side) hears of it as of a new transform matrix.
+    item->itemChange(QGraphicsItem::ItemTransformHasChanged,
+                     QVariant::fromValue(item->QGraphicsItem::transform()));
 }
 
 void QDeclarativeItemPrivate::trackChild(QGraphicsItem *child)

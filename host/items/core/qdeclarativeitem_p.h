@@ -38,6 +38,7 @@ public:
     static int transform_count(QQmlListProperty<QGraphicsTransform> *list);
     static QGraphicsTransform *transform_at(QQmlListProperty<QGraphicsTransform> *list, int index);
     static void transform_clear(QQmlListProperty<QGraphicsTransform> *list);
+    static void transformListChanged(QDeclarativeItem *item);
 
     // childrenRect is followed only once someone asked for it.
     void trackChild(QGraphicsItem *child);

@@ -2,6 +2,7 @@
 #include "qdeclarativeanimationgroup.h"
 #include "qdeclarativeanimationtypes_p.h"
 #include "qdeclarativecolorprovider_p.h"
+#include "qdeclarativeflipable.h"
 #include "qdeclarativegraphicstypes_p.h"
 #include "qdeclarativeinputtypes_p.h"
 #include "qdeclarativeitem.h"
@@ -56,6 +57,7 @@ void registerVersion(int minor)
     qmlRegisterType<QGraphicsRotation>(uri, 1, minor, "Rotation");
     qmlRegisterType<QGraphicsScale>(uri, 1, minor, "Scale");
     qmlRegisterType<QDeclarativeTranslate>(uri, 1, minor, "Translate");
+    qmlRegisterType<QDeclarativeFlipable>(uri, 1, minor, "Flipable");
 
     QDeclarativeGraphicsTypes::registerTypes(uri, minor);
     QDeclarativeTextTypes::registerTypes(uri, minor);

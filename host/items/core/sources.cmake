@@ -4,6 +4,8 @@ target_sources(declarativehost PRIVATE
     items/core/qdeclarativecolorprovider_p.h
     items/core/qdeclarativecolorvaluetype.cpp
     items/core/qdeclarativecolorvaluetype_p.h
+    items/core/qdeclarativeflipable.cpp
+    items/core/qdeclarativeflipable.h
     items/core/qdeclarativefocuschain.cpp
     items/core/qdeclarativefocuschain_p.h
     items/core/qdeclarativefontvaluetype.cpp
