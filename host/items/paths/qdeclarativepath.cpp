@@ -43,6 +43,7 @@ public:
 
     void invalidate();
     void ensureBuilt() const;
+    void ensureSampled() const;
     void build();
     qreal lengthAt(qreal percent) const;
 
@@ -59,7 +60,7 @@ public:
     bool closed = false;
     QVector<Knot> knots;
     QStringList attributes;
-    QVector<Sample> samples;
+    mutable QVector<Sample> samples;
 };
 
 void QDeclarativePathPrivate::element_append(QQmlListProperty<QDeclarativePathElement> *list,
@@ -170,9 +171,17 @@ void QDeclarativePathPrivate::build()
             knots.last().values.insert(name, first);
     }
 
-    // For finding the point nearest the mouse: about one sample every two units of length.
-    const int count = qBound(64, int(length / 2), 2048);
     samples.clear();
+}
+
+void QDeclarativePathPrivate::ensureSampled() const
+{
+    ensureBuilt();
+    if (!samples.isEmpty())
+        return;
+    // For finding the point nearest the mouse, only when someone asks (a path that animates
+    // would pay for them every frame): about one sample every two units of length.
+    const int count = qBound(64, int(length / 2), 2048);
     samples.reserve(count + 1);
     for (int i = 0; i <= count; ++i) {
         const qreal percent = qreal(i) / count;
@@ -298,7 +307,7 @@ qreal QDeclarativePath::attributeAt(const QString &name, qreal percent) const
 
 qreal QDeclarativePath::percentNearest(const QPointF &point, qreal *distance) const
 {
-    d->ensureBuilt();
+    d->ensureSampled();
     const auto squared = [&point](const QPointF &other) {
         const QPointF delta = other - point;
         return QPointF::dotProduct(delta, delta);
