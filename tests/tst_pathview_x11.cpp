@@ -4,13 +4,10 @@
 
 #include "testmain.h"
 
+#include "common/xdotool.h"
+
 #include "qdeclarativepathview.h"
 #include "qdeclarativeview.h"
-
-#include <QtCore/qprocess.h>
-#include <QtCore/qregularexpression.h>
-#include <QtCore/qstandardpaths.h>
-#include <QtGui/qguiapplication.h>
 
 #include <cmath>
 
@@ -23,29 +20,20 @@ private Q_SLOTS:
 
 private:
     // Runs xdotool with the arguments; "W" stands for the view's window id.
-    bool xdotool(QStringList arguments);
+    bool xdotool(const QStringList &arguments);
 
-    QString m_xdotool;
     QDeclarativeView *m_view = nullptr;
 };
 
 void tst_PathViewX11::initTestCase()
 {
-    if (qEnvironmentVariableIsEmpty("DISPLAY"))
-        QSKIP("needs an X display (run under xvfb-run)");
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        QSKIP("needs the xcb platform");
-    m_xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
-    if (m_xdotool.isEmpty())
-        QSKIP("needs xdotool");
+    XDOTOOL_REQUIRED();
     qputenv("QML_DISABLE_DISK_CACHE", "1");
 }
 
-bool tst_PathViewX11::xdotool(QStringList arguments)
+bool tst_PathViewX11::xdotool(const QStringList &arguments)
 {
-    arguments.replaceInStrings(QRegularExpression(QStringLiteral("^W$")),
-                               QString::number(m_view->winId()));
-    return QProcess::execute(m_xdotool, arguments) == 0;
+    return XdoTool::run(arguments, m_view->winId());
 }
 
 void tst_PathViewX11::dragMovesTheItems()
