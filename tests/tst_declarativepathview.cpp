@@ -1,4 +1,5 @@
 #include "manualclock.h"
+#include "qdeclarativedebughelper.h"
 #include "qdeclarativeitem.h"
 #include "qdeclarativepath.h"
 #include "qdeclarativepathview.h"
@@ -41,6 +42,8 @@ private Q_SLOTS:
     void drag();
     void flick();
     void clickMakesCurrent();
+    void slowDown_data();
+    void slowDown();
     void pressAwayFromThePath_data();
     void pressAwayFromThePath();
 
@@ -63,6 +66,7 @@ void tst_DeclarativePathView::initTestCase()
 
 void tst_DeclarativePathView::cleanup()
 {
+    QDeclarativeDebugHelper::setAnimationSlowDownFactor(1);
     delete m_view;
     m_view = nullptr;
     delete m_clock;
@@ -682,6 +686,41 @@ void tst_DeclarativePathView::clickMakesCurrent()
     QCOMPARE(highlight->objectName(), QStringLiteral("highlight"));
     QCOMPARE(highlight->pos() + QPointF(24, 24), QPointF(200, 100));
     QCOMPARE(view->childItems().first(), highlight);
+}
+
+void tst_DeclarativePathView::slowDown_data()
+{
+    QTest::addColumn<qreal>("factor");
+    QTest::addColumn<int>("ticks"); // until the move to a new current index is over (-1: never)
+
+    QTest::newRow("normal speed") << qreal(1) << 20;
+    QTest::newRow("four times slower") << qreal(4) << 80;
+    QTest::newRow("frozen") << qreal(0) << -1;
+}
+
+// The animation slow-down reaches the view's moves, which run on the animation timer.
+void tst_DeclarativePathView::slowDown()
+{
+    QFETCH(qreal, factor);
+    QFETCH(int, ticks);
+
+    QVERIFY(showFixture());
+    auto *view = m_view->rootObject()->findChild<QDeclarativePathView *>(QStringLiteral("view"));
+    QVERIFY(view);
+    view->setHighlightMoveDuration(320);
+    QDeclarativeDebugHelper::setAnimationSlowDownFactor(factor);
+    view->setCurrentIndex(1);
+    int took = 0;
+    for (; took < 200 && view->isMoving(); ++took)
+        tick();
+    if (ticks < 0) {
+        QVERIFY(view->isMoving());
+        QCOMPARE(view->offset(), 0.0);
+    } else {
+        QVERIFY(!view->isMoving());
+        QVERIFY2(qAbs(took - ticks) <= 2, qPrintable(QString::number(took)));
+        QCOMPARE(view->offset(), 7.0);
+    }
 }
 
 void tst_DeclarativePathView::pressAwayFromThePath_data()
