@@ -2,6 +2,7 @@
 
 #include "boundingrecthighlighter.h"
 #include "colorpickertool.h"
+#include "contexthittest.h"
 #include "detachwatch.h"
 #include "livelayeritem.h"
 #include "liveselectiontool.h"
@@ -136,20 +137,20 @@ bool QDeclarativeViewObserverPrivate::routeEvent(QEvent *event)
 void QDeclarativeViewObserverPrivate::mouseMoveSteps(QMouseEvent *event)
 {
     lastMousePos = event->pos();
-    const QList<QGraphicsItem *> items = editableItemsAt(event->pos());
+    QGraphicsItem *item = editableItemAt(event->pos());
     // Qt sends a tool tip change event for every call, changed or not.
-    const QString tip = items.isEmpty() ? QString() : currentTool->itemTitle(items.first());
+    const QString tip = item ? currentTool->itemTitle(item) : QString();
     if (tip != view->toolTip())
         view->setToolTip(tip);
     routedMove = event;
-    routedMovePick = items;
+    routedMovePick = item;
     struct Forget
     {
         QDeclarativeViewObserverPrivate *d;
         ~Forget()
         {
             d->routedMove = nullptr;
-            d->routedMovePick.clear();
+            d->routedMovePick = nullptr;
         }
     } forget {this};
 
@@ -282,11 +283,40 @@ void QDeclarativeViewObserverPrivate::_q_setToolBoxVisible(bool visible)
 
 // ---- picking ----
 
-QList<QGraphicsItem *> QDeclarativeViewObserverPrivate::editableItemsAt(const QPoint &viewPos) const
+QGraphicsItem *QDeclarativeViewObserverPrivate::editableItemFor(QGraphicsItem *hit) const
+{
+    return hit ? subcomponentEditorTool->contextChildOf(hit) : nullptr;
+}
+
+// Only the context's own items can be the first editable item, and the first of them hit is
+// the first of the list; the walk looks at nothing else.
+QGraphicsItem *QDeclarativeViewObserverPrivate::editableItemAt(const QPoint &viewPos) const
 {
     // The tools ask again for the pick of the move being routed: nothing changes in between.
     if (routedMove && routedMove->pos() == viewPos)
         return routedMovePick;
+    // A view that is only scaled and scrolled tests a rectangle of the scene one pixel big; a
+    // turned or sheared one tests a polygon, which the walk does not follow.
+    if (view->transform().type() > QTransform::TxScale)
+        return editableItemsAt(viewPos).value(0);
+    QGraphicsObject *context = subcomponentEditorTool->topContext();
+    if (!context || context->scene() != view->scene())
+        return nullptr;
+    const QRectF sceneRect =
+        view->viewportTransform().inverted().mapRect(QRectF(viewPos.x(), viewPos.y(), 1, 1));
+    return editableItemFor(ContextHitTest::topmostIn(context, sceneRect));
+}
+
+QGraphicsItem *QDeclarativeViewObserverPrivate::editableItemAt(const QPointF &scenePos) const
+{
+    QGraphicsObject *context = subcomponentEditorTool->topContext();
+    if (!context || context->scene() != view->scene())
+        return nullptr;
+    return editableItemFor(ContextHitTest::topmostAt(context, scenePos));
+}
+
+QList<QGraphicsItem *> QDeclarativeViewObserverPrivate::editableItemsAt(const QPoint &viewPos) const
+{
     QList<QGraphicsItem *> items = view->items(viewPos);
     return mapToContextChildren(items);
 }

@@ -92,6 +92,12 @@ public:
     void setSelection(const QList<QGraphicsItem *> &items);
     void applySelection(const QList<QGraphicsItem *> &items);
 
+    // The first of the editable items at a point, as the lists below would give it, found by a
+    // walk of the editing context that stops at the topmost hit: what hover and clicks need.
+    QGraphicsItem *editableItemAt(const QPoint &viewPos) const;
+    QGraphicsItem *editableItemAt(const QPointF &scenePos) const;
+    // Every editable item at a point or in a rectangle, topmost first: what the items menu and
+    // the wheel step through, and what a marquee selects.
     QList<QGraphicsItem *> editableItemsAt(const QPoint &viewPos) const;
     QList<QGraphicsItem *> editableItemsAt(const QPointF &scenePos) const;
     QList<QGraphicsItem *> editableItemsIn(const QRectF &sceneRect,
@@ -146,7 +152,10 @@ private:
 
     // The pick of the mouse move being routed, which the tools ask for once more.
     const QMouseEvent *routedMove = nullptr;
-    QList<QGraphicsItem *> routedMovePick;
+    QGraphicsItem *routedMovePick = nullptr;
+
+    // The walk's hit mapped to the editing context's item that holds it.
+    QGraphicsItem *editableItemFor(QGraphicsItem *hit) const;
 
     void mouseMoveSteps(QMouseEvent *event);
     void doubleClickSteps(QMouseEvent *event);

@@ -11,3 +11,5 @@ observer_add_test(tst_boundingrecthighlighter SOURCES tst_boundingrecthighlighte
 observer_add_test(tst_liveselectiontoolrender SOURCES tst_liveselectiontoolrender.cpp
     LIBS observercore)
 observer_add_test(tst_zoomedpicking SOURCES tst_zoomedpicking.cpp LIBS observercore)
+# The first-hit pick against the full hit test, over random scenes.
+observer_add_test(tst_contexthittest SOURCES tst_contexthittest.cpp LIBS observercore)

@@ -14,7 +14,9 @@ void ClickSelector::begin(const QPointF &point)
 
 void ClickSelector::select(SelectMode mode)
 {
-    select(mode, QDeclarativeViewObserverPrivate::get(observer)->editableItemsAt(m_beginPoint));
+    QGraphicsItem *item =
+        QDeclarativeViewObserverPrivate::get(observer)->editableItemAt(m_beginPoint);
+    select(mode, item ? QList<QGraphicsItem *> {item} : QList<QGraphicsItem *>());
 }
 
 void ClickSelector::select(SelectMode mode, const QList<QGraphicsItem *> &items)

@@ -131,12 +131,12 @@ void LiveSelectionTool::mouseDoubleClickEvent(QMouseEvent *) { }
 void LiveSelectionTool::hoverMoveEvent(QMouseEvent *event)
 {
     QDeclarativeViewObserverPrivate *d = privateOf(observer());
-    const QList<QGraphicsItem *> items = d->editableItemsAt(event->pos());
-    if (items.isEmpty()) {
+    QGraphicsItem *item = d->editableItemAt(event->pos());
+    if (!item) {
         d->clearHighlights();
         return;
     }
-    if (QGraphicsObject *object = items.first()->toGraphicsObject())
+    if (QGraphicsObject *object = item->toGraphicsObject())
         d->highlightObject(object, QDeclarativeViewObserverPrivate::HighlightInContext);
 }
 

@@ -18,10 +18,8 @@ void MarqueeSelector::begin(const QPointF &point)
     rect.setRect(point, point);
     rect.show();
     active = true;
-    const QList<QGraphicsItem *> items =
-        QDeclarativeViewObserverPrivate::get(observer)->editableItemsAt(point);
-    // Only graphics objects can be selected, so a plain item under the point would pick nothing.
-    beginItem = items.isEmpty() ? nullptr : items.first()->toGraphicsObject();
+    beginItem = nullptr;
+    beginItemPicked = false;
     oldSelection.clear();
     const QList<QGraphicsItem *> selection = observer->selection();
     for (QGraphicsItem *item : selection)
@@ -55,9 +53,19 @@ void MarqueeSelector::select(SelectMode mode)
         if (item && item->parentItem() && !picked.contains(item))
             picked.append(item);
     }
-    // A marquee that touches nothing selectable still picks what lies under its start.
-    if (picked.isEmpty() && beginItem)
-        picked.append(beginItem.data());
+    // A marquee that touches nothing selectable still picks what lies under its start, looked
+    // up the first time it is needed: most marquees touch something.
+    if (picked.isEmpty()) {
+        if (!beginItemPicked) {
+            beginItemPicked = true;
+            QGraphicsItem *item =
+                QDeclarativeViewObserverPrivate::get(observer)->editableItemAt(m_beginPoint);
+            // Only graphics objects can be selected: a plain item there picks nothing.
+            beginItem = item ? item->toGraphicsObject() : nullptr;
+        }
+        if (beginItem)
+            picked.append(beginItem.data());
+    }
 
     const QList<QGraphicsItem *> before = liveOldSelection();
     QList<QGraphicsItem *> result;
@@ -93,5 +101,7 @@ void MarqueeSelector::clear()
     rect.hide();
     active = false;
     m_beginPoint = QPointF();
+    beginItem = nullptr;
+    beginItemPicked = false;
     oldSelection.clear();
 }

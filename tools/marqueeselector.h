@@ -28,8 +28,7 @@ public:
     // The rectangle shown while active.
     const MarqueeRect &marquee() const { return rect; }
 
-    // Starts at a scene point: shows an empty rectangle there and remembers the selection and
-    // the item under the point.
+    // Starts at a scene point: shows an empty rectangle there and remembers the selection.
     void begin(const QPointF &point);
     // Stretches the rectangle to the point; the selection stays.
     void update(const QPointF &point);
@@ -47,6 +46,7 @@ private:
     QPointF m_beginPoint;
     QDeclarativeViewObserver *observer;
     QPointer<QGraphicsObject> beginItem;
+    bool beginItemPicked = false; // beginItem was looked up for this gesture
     bool active = false;
 
     QList<QGraphicsItem *> liveOldSelection() const;
