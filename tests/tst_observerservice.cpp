@@ -7,7 +7,9 @@
 #include <QtCore/qdatastream.h>
 #include <QtCore/qdir.h>
 #include <QtCore/qendian.h>
+#include <QtCore/qmutex.h>
 #include <QtCore/qpointer.h>
+#include <QtCore/qsemaphore.h>
 #include <QtCore/qthread.h>
 #include <QtNetwork/qhostaddress.h>
 #include <QtNetwork/qtcpsocket.h>
@@ -15,6 +17,8 @@
 #include <QtTest/qtest.h>
 
 #include <memory>
+#include <private/qqmldebugconnector_p.h>
+#include <private/qqmldebugservice_p.h>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -56,13 +60,13 @@ private:
     QtMessageHandler m_previous;
 };
 
-// A client as old IDEs speak it: a hello without the flag that asks for several messages per
-// packet, so the server sends each message in a packet of its own. Keeps every packet for the
-// observer's service as the list of messages in it.
-class OneMessagePerPacketClient
+// A client that reads the packets itself. Its hello is as old IDEs speak it, without the flag
+// that asks for several messages per packet, unless multiPacket is set (as Qt 5's client does).
+// Keeps every packet for the observer's service as the list of messages in it.
+class RawPacketClient
 {
 public:
-    bool connectTo(quint16 port)
+    bool connectTo(quint16 port, bool multiPacket = false)
     {
         socket.connectToHost(QHostAddress::LocalHost, port);
         if (!socket.waitForConnected(10000))
@@ -72,6 +76,8 @@ public:
         stream.setVersion(QDataStream::Qt_4_7);
         stream << QStringLiteral("QDeclarativeDebugServer") << qint32(0) << qint32(1)
                << QStringList {QDeclarativeObserverService::serviceName()};
+        if (multiPacket)
+            stream << qint32(QDataStream::Qt_DefaultCompiledVersion) << true;
         writePacket(hello);
         QObject::connect(&socket, &QIODevice::readyRead, &socket, [this] { readPackets(); });
         return true;
@@ -149,7 +155,9 @@ private Q_SLOTS:
     void clientMessageArrivesOnGuiThread();
     void clientReceivesWhatIsSent();
     void reconnectingClientWorksAgain();
-    void oldClientGetsAnswersOnePerPacket();
+    void answersGoOutTogetherOnceHandled();
+    void answersLeaveOnePerPacket_data();
+    void answersLeaveOnePerPacket();
     void clientSocketSendsWithoutDelay();
 
     void refusedPluginWarnsOnceAndRunsOn();
@@ -271,12 +279,80 @@ void tst_ObserverService::clientReceivesWhatIsSent()
              (QList<QByteArray> {QByteArray("first"), QByteArray("second")}));
 }
 
-// Older clients read one message per packet: several messages sent at once must still come as
-// packets of their own, in order.
-void tst_ObserverService::oldClientGetsAnswersOnePerPacket()
+// What a request sets off goes to the server's thread in one hand-over once its handler is
+// done, not message by message while the handler still works.
+void tst_ObserverService::answersGoOutTogetherOnceHandled()
 {
-    OneMessagePerPacketClient client;
-    QVERIFY(client.connectTo(m_port));
+    DebugTestConnection connection(QDeclarativeObserverService::serviceName());
+    QVERIFY(connectClient(&connection));
+    QQmlDebugService *backend =
+        QQmlDebugConnector::instance()->service(QDeclarativeObserverService::serviceName());
+    QVERIFY(backend);
+    QAtomicInt handling;
+    struct Handed
+    {
+        QByteArray message;
+        QThread *thread;
+        bool whileHandling;
+    };
+    QList<Handed> handed; // written on the server's thread, read once the client has all
+    QMutex handedLock;
+    QMetaObject::Connection watching = connect(
+        backend, &QQmlDebugService::messageToClient, backend,
+        [&](const QString &, const QByteArray &message) {
+            QMutexLocker locker(&handedLock);
+            handed.append({message, QThread::currentThread(), handling.loadAcquire() != 0});
+        },
+        Qt::DirectConnection);
+    QMetaObject::Connection answering =
+        connect(m_service, &QDeclarativeObserverService::gotMessage, this, [&] {
+            handling.storeRelease(1);
+            m_service->sendMessage(QByteArray("a"));
+            m_service->sendMessage(QByteArray("b"));
+            // The server's thread takes queued calls in order: had the messages been handed
+            // over already, they would be emitted there before this probe runs.
+            QObject probe;
+            probe.moveToThread(QQmlDebugConnector::instance()->thread());
+            QSemaphore probed;
+            QMetaObject::invokeMethod(
+                &probe,
+                [&] {
+                    probe.moveToThread(qApp->thread());
+                    probed.release();
+                },
+                Qt::QueuedConnection);
+            probed.acquire();
+            handling.storeRelease(0);
+        });
+    connection.client()->sendMessage(QByteArray("ask"));
+    QTRY_COMPARE(connection.client()->received.count(), 2);
+    disconnect(answering);
+    disconnect(watching);
+    QCOMPARE(connection.client()->received, (QList<QByteArray> {"a", "b"}));
+    QMutexLocker locker(&handedLock);
+    QCOMPARE(handed.size(), 2);
+    for (const Handed &h : qAsConst(handed)) {
+        QVERIFY2(!h.whileHandling, h.message.constData());
+        QVERIFY(h.thread != qApp->thread());
+    }
+    locker.unlock();
+    connection.close();
+}
+
+// Several messages sent at once still come as packets of their own, in order: older clients
+// read one message per packet, and those that could take more see the same.
+void tst_ObserverService::answersLeaveOnePerPacket_data()
+{
+    QTest::addColumn<bool>("multiPacket");
+    QTest::newRow("client reading one message a packet") << false;
+    QTest::newRow("client asking for several a packet") << true;
+}
+
+void tst_ObserverService::answersLeaveOnePerPacket()
+{
+    QFETCH(bool, multiPacket);
+    RawPacketClient client;
+    QVERIFY(client.connectTo(m_port, multiPacket));
     QTRY_VERIFY(client.helloAnswered);
     QTRY_VERIFY(m_service->isEnabled());
     QMetaObject::Connection answering =
@@ -289,6 +365,10 @@ void tst_ObserverService::oldClientGetsAnswersOnePerPacket()
     QTRY_COMPARE(client.packets.count(), 3);
     disconnect(answering);
     QCOMPARE(client.packets, (QList<QList<QByteArray>> {{"a"}, {"b"}, {"c"}}));
+    // Sent outside a handler, a message goes out on its own as before.
+    m_service->sendMessage(QByteArray("d"));
+    QTRY_COMPARE(client.packets.count(), 4);
+    QCOMPARE(client.packets.last(), QList<QByteArray> {"d"});
     client.socket.disconnectFromHost();
 }
 

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <private/qqmldebugconnector_p.h>
+#include <utility>
 
 namespace {
 QDeclarativeObserverService *s_instance = nullptr;
@@ -55,8 +56,27 @@ void QDeclarativeObserverServicePrivate::_q_clientStateChanged(bool enabled)
 
 void QDeclarativeObserverServicePrivate::_q_messageFromClient(const QByteArray &message)
 {
+    deliver(message);
+}
+
+void QDeclarativeObserverServicePrivate::deliver(const QByteArray &message)
+{
     Q_Q(QDeclarativeObserverService);
+    ++delivering;
     Q_EMIT q->gotMessage(message);
+    --delivering;
+    // Also at the end of a nested delivery (a handler that runs an event loop): the messages
+    // collected so far go out in order, and none waits for the outer handler.
+    flushOutgoing();
+}
+
+void QDeclarativeObserverServicePrivate::flushOutgoing()
+{
+    if (outgoing.isEmpty())
+        return;
+    const QList<QByteArray> batch = std::exchange(outgoing, QList<QByteArray>());
+    if (backend)
+        backend->sendToClient(batch);
 }
 
 void QDeclarativeObserverServicePrivate::viewDestroyed(QObject *view)
@@ -189,14 +209,18 @@ bool QDeclarativeObserverService::isEnabled() const
 void QDeclarativeObserverService::sendMessage(const QByteArray &message)
 {
     Q_D(QDeclarativeObserverService);
-    if (d->backend && d->clientEnabled)
-        d->backend->sendToClient(message);
+    if (d->backend && d->clientEnabled) {
+        d->outgoing.append(message);
+        if (!d->delivering)
+            d->flushOutgoing();
+    }
     Q_EMIT messageSent(message);
 }
 
 void QDeclarativeObserverService::injectMessage(const QByteArray &message)
 {
-    Q_EMIT gotMessage(message);
+    Q_D(QDeclarativeObserverService);
+    d->deliver(message);
 }
 
 QString QDeclarativeObserverService::observerPluginPath() const

@@ -39,7 +39,9 @@ public:
     // Whether a debug client has enabled the service.
     bool isEnabled() const;
 
-    // Hands a message to the client (if one listens) and emits messageSent().
+    // Hands a message to the client (if one listens) and emits messageSent(). Sent while a
+    // gotMessage() handler runs, the messages go to the debug server's thread together once the
+    // handler returns, and still leave as one packet each, in order.
     void sendMessage(const QByteArray &message);
 
     // Delivers a message as if the client had sent it: gotMessage() is emitted at once.

@@ -33,6 +33,11 @@ public:
     void _q_clientStateChanged(bool enabled);
     void _q_messageFromClient(const QByteArray &message);
 
+    // Hands a message to the observer. What it sends while it handles the message is collected
+    // and goes to the client in one hand-over once it is done.
+    void deliver(const QByteArray &message);
+    void flushOutgoing();
+
     void viewDestroyed(QObject *view);
     QList<QDeclarativeView *> liveViews() const;
 
@@ -46,6 +51,8 @@ public:
     bool attachRefused = false;
     QList<QPointer<QDeclarativeView>> views;
     bool clientEnabled = false;
+    int delivering = 0; // deliver() calls under way, nested ones included
+    QList<QByteArray> outgoing;
 
     QString pluginPath;
     bool pluginPathSet = false;

@@ -1,6 +1,7 @@
 #include "qdeclarativeobserverservicebackend_p.h"
 
 #include "qdeclarativedebugclientwatcher_p.h"
+#include "qdeclarativedebugoutbox_p.h"
 #include "qdeclarativeobserverservice.h"
 
 #include <QtCore/qcoreapplication.h>
@@ -19,18 +20,30 @@ QDeclarativeObserverServiceBackend::QDeclarativeObserverServiceBackend(
         m_watcher = new QDeclarativeDebugClientWatcher(connector);
         connect(m_watcher, &QDeclarativeDebugClientWatcher::connectionClosed, this,
                 &QDeclarativeObserverServiceBackend::clientConnectionClosed, Qt::DirectConnection);
+        // Emitted on the server's thread, our signal reaches the server there directly.
+        m_outbox = new QDeclarativeDebugOutbox(connector);
+        connect(m_outbox, &QDeclarativeDebugOutbox::messageToClient, this,
+                &QQmlDebugService::messageToClient, Qt::DirectConnection);
     }
 }
 
 QDeclarativeObserverServiceBackend::~QDeclarativeObserverServiceBackend()
 {
+    // A server thread that is not running serves no deferred deletion.
+    auto dispose = [](QObject *object) {
+        if (!object->thread()->isRunning() || object->thread() == QThread::currentThread())
+            delete object;
+        else
+            object->deleteLater();
+    };
     if (m_watcher) {
         disconnect(m_watcher, nullptr, this, nullptr);
-        // A server thread that is not running serves no deferred deletion.
-        if (!m_watcher->thread()->isRunning() || m_watcher->thread() == QThread::currentThread())
-            delete m_watcher;
-        else
-            m_watcher->deleteLater();
+        dispose(m_watcher);
+    }
+    if (m_outbox) {
+        // Batches still on their way are dropped with it.
+        disconnect(m_outbox, nullptr, this, nullptr);
+        dispose(m_outbox);
     }
     if (m_registered) {
         if (QQmlDebugConnector *connector = QQmlDebugConnector::instance())
@@ -38,9 +51,10 @@ QDeclarativeObserverServiceBackend::~QDeclarativeObserverServiceBackend()
     }
 }
 
-void QDeclarativeObserverServiceBackend::sendToClient(const QByteArray &message)
+void QDeclarativeObserverServiceBackend::sendToClient(const QList<QByteArray> &messages)
 {
-    Q_EMIT messageToClient(name(), message);
+    if (m_outbox && !messages.isEmpty())
+        m_outbox->post(name(), messages);
 }
 
 void QDeclarativeObserverServiceBackend::stateChanged(State newState)

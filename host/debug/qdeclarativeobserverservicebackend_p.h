@@ -6,6 +6,7 @@
 
 class QDeclarativeObserverService;
 class QDeclarativeDebugClientWatcher;
+class QDeclarativeDebugOutbox;
 
 // The observer's service on Qt's debug server.
 //
@@ -24,8 +25,9 @@ public:
     // Whether the constructor found a debug connector and registered with it.
     bool isRegistered() const { return m_registered; }
 
-    // Any thread: Qt's server receives messageToClient through a queued connection.
-    void sendToClient(const QByteArray &message);
+    // Any thread: the messages go to the server's thread in one hand-over and leave there one
+    // packet each, in order.
+    void sendToClient(const QList<QByteArray> &messages);
 
     void stateChanged(State newState) override;
     void messageReceived(const QByteArray &message) override;
@@ -36,6 +38,7 @@ private:
 
     QPointer<QDeclarativeObserverService> m_service;
     QDeclarativeDebugClientWatcher *m_watcher = nullptr;
+    QDeclarativeDebugOutbox *m_outbox = nullptr;
     bool m_registered = false;
 };
 

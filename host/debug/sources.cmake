@@ -12,6 +12,8 @@ target_sources(declarativehost PRIVATE
     debug/qdeclarativeobserverservicebackend.cpp
     debug/qdeclarativedebugclientwatcher_p.h
     debug/qdeclarativedebugclientwatcher.cpp
+    debug/qdeclarativedebugoutbox_p.h
+    debug/qdeclarativedebugoutbox.cpp
     debug/qdeclarativehostenvironment.h
     debug/qdeclarativehostenvironment.cpp
     debug/qdeclarativesyntaxcheck.h
