@@ -477,7 +477,7 @@ void tst_DeclarativePathView::delegatesOnPathOnly()
 {
     QmlSnippet snippet;
     QDeclarativeItem *root =
-        snippet.create("import QtQuick 1.1\nPathView {\nmodel: 1000; pathItemCount: 5\n"
+        snippet.create("import QtQuick 1.1\nPathView {\nmodel: 100000; pathItemCount: 5\n"
                        "property int made: 0; property int gone: 0\n"
                        "delegate: Item { property string label: index\n"
                        "Component.onCompleted: made++; Component.onDestruction: gone++ }\n"

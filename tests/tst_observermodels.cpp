@@ -68,6 +68,16 @@ void tst_ObserverModels::pickDelegate_data()
         << list << QString() << 0.0 << QPoint(20, 125) << QString();
     QTest::newRow("in an entered ListView delegate, its child")
         << list << QStringLiteral("row-b") << 0.0 << QPoint(100, 50) << QStringLiteral("mark-b");
+
+    const QString path = QStringLiteral("pathdelegates.qml");
+    QTest::newRow("a PathView's delegate")
+        << path << QString() << 0.0 << QPoint(20, 45) << QStringLiteral("row-b");
+    QTest::newRow("a PathView's delegate moved along into sight")
+        << path << QString() << 300.0 << QPoint(20, 15) << QStringLiteral("row-k");
+    QTest::newRow("a PathView's delegate clipped away at the end of the path")
+        << path << QString() << 0.0 << QPoint(20, 125) << QString();
+    QTest::newRow("in an entered PathView delegate, its child")
+        << path << QStringLiteral("row-b") << 0.0 << QPoint(100, 50) << QStringLiteral("mark-b");
 }
 
 // A click selects what picking gives, and hovering highlights the same.
@@ -184,7 +194,9 @@ void tst_ObserverModels::givenUpDelegate_data()
         const char *how;
     } ways[] = {{"delegates.qml", "row removed"},
                 {"listdelegates.qml", "row removed"},
-                {"listdelegates.qml", "scrolled out"}};
+                {"listdelegates.qml", "scrolled out"},
+                {"pathdelegates.qml", "row removed"},
+                {"pathdelegates.qml", "scrolled out"}};
     for (const auto &way : ways) {
         for (const QString &role : roles) {
             QTest::addRow("%s, %s, %s", way.file, way.how, qPrintable(role))
@@ -264,8 +276,11 @@ void tst_ObserverModels::givenUpDelegate()
     QCOMPARE(scene.d->highlighter->boxes().size(), scene.highlighted().size());
     if (role.contains(QLatin1String("selected")) && role != QLatin1String("client-selected")) {
         QVERIFY2(!sent.isEmpty(), "the client was not told about the shrunk selection");
-        const QString expected = role == QLatin1String("child selected")
-            ? QStringLiteral("CurrentObjectsChanged [%1]").arg(idOf(scene.named("row-a")))
+        // The other selected row stays unless the view gave it up too, as a PathView moved
+        // along by ten rows does.
+        QGraphicsObject *other = scene.named("row-a");
+        const QString expected = role == QLatin1String("child selected") && other
+            ? QStringLiteral("CurrentObjectsChanged [%1]").arg(idOf(other))
             : QStringLiteral("CurrentObjectsChanged []");
         QVERIFY2(sent.contains(expected), qPrintable(sent.join(QLatin1Char('\n'))));
     }

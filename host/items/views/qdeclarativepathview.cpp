@@ -255,11 +255,18 @@ void QDeclarativePathViewPrivate::layout()
             releaseAll();
             break;
         }
-        // Which items are on the path, in path order.
+        // Which items are on the path, in path order. They stand a whole number of items
+        // apart from the offset: only the few places in the window need looking at, however
+        // many rows the model has.
         QVector<QPair<int, qreal>> wanted;
-        for (int index = 0; index < modelCount; ++index) {
+        const int shown = itemsOnPath();
+        const qreal first = std::floor(-rangeStart() * shown - offset);
+        for (int step = 0; step <= shown + 1; ++step) {
+            const int index = int(wrapped(first + step, modelCount));
             qreal percent = 0;
-            if (percentOf(index, &percent))
+            const bool seen = std::any_of(wanted.cbegin(), wanted.cend(),
+                                          [index](const auto &w) { return w.first == index; });
+            if (!seen && percentOf(index, &percent))
                 wanted.append({index, percent});
         }
         for (int i = entries.count() - 1; i >= 0; --i) {
