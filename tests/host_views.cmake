@@ -15,3 +15,6 @@ observer_add_test(tst_declarativepathview SOURCES tst_declarativepathview.cpp ma
                   qmlsnippet.h LIBS Qt5::CorePrivate)
 # Dragging a PathView with the real pointer under X.
 observer_add_test(tst_pathview_x11 X11 SOURCES tst_pathview_x11.cpp)
+# GridView: cells in sight for both flows, model edits, keys, the highlight.
+observer_add_test(tst_declarativegridview SOURCES tst_declarativegridview.cpp viewsnippet.h
+                  manualclock.h LIBS Qt5::CorePrivate)

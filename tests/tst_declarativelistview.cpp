@@ -4,6 +4,9 @@
 #include "testmain.h"
 #include "viewsnippet.h"
 
+#include <QtGui/qevent.h>
+#include <QtGui/qguiapplication.h>
+#include <QtGui/qstylehints.h>
 #include <QtTest/qsignalspy.h>
 
 // ListView: which rows have delegates and where they stand for each kind of model as the view
@@ -34,6 +37,8 @@ private Q_SLOTS:
     void indexAt();
     void delayRemove();
     void variableSizes();
+    void snapToItem_data();
+    void snapToItem();
     void hugeModelStaysSmall();
     void delegateMustBeItem();
 };
@@ -389,6 +394,16 @@ void tst_DeclarativeListView::currentIndex_data()
     QTest::newRow("a new model without the row starts at the top")
         << QByteArray("20") << QByteArray("currentIndex: 15") << QByteArray("list.model = 10") << 0
         << 0.0;
+    QTest::newRow("highlight range: the row is kept inside it")
+        << QByteArray("20")
+        << QByteArray("highlightRangeMode: ListView.ApplyRange; preferredHighlightBegin: 100; "
+                      "preferredHighlightEnd: 125")
+        << QByteArray("list.currentIndex = 10") << 10 << 150.0;
+    QTest::newRow("highlight range: bounded by the content")
+        << QByteArray("20")
+        << QByteArray("highlightRangeMode: ListView.ApplyRange; preferredHighlightBegin: 100; "
+                      "preferredHighlightEnd: 125")
+        << QByteArray("list.currentIndex = 2") << 2 << 0.0;
     QTest::newRow("first rows of an empty model")
         << QByteArray("m") << QByteArray() << QByteArray("m.append({ n: 1 }); m.append({ n: 2 })")
         << 0 << 0.0;
@@ -727,6 +742,68 @@ void tst_DeclarativeListView::variableSizes()
     QVERIFY2(ViewSnippet::rows(list).startsWith(QStringLiteral("0@0 1@")),
              qPrintable(ViewSnippet::rows(list)));
     QCOMPARE(snippet.warnings, QStringList());
+}
+
+void tst_DeclarativeListView::snapToItem_data()
+{
+    QTest::addColumn<QByteArray>("mode");
+    QTest::addColumn<int>("drag");
+    QTest::addColumn<qreal>("contentY");
+
+    QTest::newRow("no snap: the view stays where the drag left it")
+        << QByteArray("ListView.NoSnap") << 60 << 61.0;
+    QTest::newRow("snap to item: back to the nearer row")
+        << QByteArray("ListView.SnapToItem") << 60 << 50.0;
+    QTest::newRow("snap to item: on to the nearer row")
+        << QByteArray("ListView.SnapToItem") << 70 << 75.0;
+    QTest::newRow("snap one item: one row on at most")
+        << QByteArray("ListView.SnapOneItem") << 120 << 25.0;
+}
+
+// A drag let go without a flick: with a snap mode the view eases to a row's start, on the
+// animation timer.
+void tst_DeclarativeListView::snapToItem()
+{
+    QFETCH(QByteArray, mode);
+    QFETCH(int, drag);
+    QFETCH(qreal, contentY);
+
+    ManualClock clock;
+    ViewSnippet snippet;
+    QVERIFY(snippet.load(listScene("100", "snapMode: " + mode)));
+    snippet.show();
+    QDeclarativeListView *list = listOf(snippet);
+    const int threshold = QGuiApplication::styleHints()->startDragDistance();
+    QWidget *viewport = snippet.view()->viewport();
+    // QTest's own move would move the pointer without the button held.
+    auto moveTo = [viewport](const QPoint &pos) {
+        QMouseEvent move(QEvent::MouseMove, pos, viewport->mapToGlobal(pos), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(viewport, &move);
+    };
+    QPoint at(50, 250);
+    QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, at);
+    // Past the drag threshold first, then the drag itself in small steps.
+    at.ry() -= threshold + 1;
+    moveTo(at);
+    for (int moved = 0; moved < drag; moved += 10) {
+        at.ry() -= qMin(10, drag - moved);
+        QCoreApplication::processEvents();
+        clock.tick();
+        moveTo(at);
+    }
+    // The drag counts from where the pointer left the threshold: one pixel before the steps.
+    QCOMPARE(list->contentY(), qreal(drag + 1));
+    // Held still long enough for no flick.
+    QCoreApplication::processEvents();
+    clock.tick(10);
+    QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, at);
+    for (int i = 0; i < 40; ++i) {
+        QCoreApplication::processEvents();
+        clock.tick();
+    }
+    QCOMPARE(list->contentY(), contentY);
+    QVERIFY(!list->isMoving());
 }
 
 // A model of 100,000 rows: a screen of delegates when shown and after a long way down.

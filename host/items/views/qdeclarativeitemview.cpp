@@ -748,7 +748,7 @@ void QDeclarativeItemViewPrivate::trackCurrent()
     QDeclarativeItem *tracked =
         highlight && highlightFollows ? highlight.data() : current->item.data();
     const qreal start = flowPos(tracked);
-    const qreal size = flowSize(tracked);
+    const qreal size = trackedSize(tracked);
     const qreal end = start + size;
     const qreal viewPos = position();
     qreal pos = viewPos;
@@ -788,6 +788,49 @@ void QDeclarativeItemViewPrivate::followRange()
     }
 }
 
+void QDeclarativeItemViewPrivate::snapStarted()
+{
+    snapMotion.running = false;
+    snapTimeline->stop();
+    snapFrom = -1;
+    for (QDeclarativeViewItem *item : qAsConst(visibleItems)) {
+        if (itemEnd(item) > position()) {
+            snapFrom = item->index;
+            break;
+        }
+    }
+}
+
+void QDeclarativeItemViewPrivate::snap()
+{
+    if (snapMode == 0 || visibleItems.isEmpty() || q->isMoving())
+        return;
+    // The row whose start is nearest to where rows should stand: the view's start, or the
+    // highlight range's.
+    const qreal anchor =
+        highlightRange != QDeclarativeItemView::NoHighlightRange ? highlightRangeBegin : 0;
+    const qreal pos = position() + anchor;
+    QDeclarativeViewItem *best = nullptr;
+    for (QDeclarativeViewItem *item : qAsConst(visibleItems)) {
+        if (!best || std::abs(item->position - pos) < std::abs(best->position - pos))
+            best = item;
+    }
+    qreal rowStart = best->position;
+    if (snapMode == 2 && snapFrom >= 0) {
+        // Never more than one row on from where the user started.
+        const int line = itemsPerLine();
+        const int wanted = qBound(snapFrom - line, best->index, snapFrom + line);
+        QDeclarativeViewItem *item = visibleItem(wanted);
+        rowStart = item ? item->position : estimatedStart(wanted);
+    }
+    snapFrom = -1;
+    const qreal contentSize = isVertical() ? q->contentHeight() : q->contentWidth();
+    const qreal target =
+        qBound<qreal>(0, rowStart - anchor, qMax<qreal>(0, contentSize - viewSize()));
+    if (snapMotion.start(position(), target, -1, 250))
+        snapTimeline->ensureRunning();
+}
+
 QDeclarativeItemView::QDeclarativeItemView(QDeclarativeItemViewPrivate &dd,
                                            QDeclarativeItem *parent)
     : QDeclarativeFlickable(parent), d_view(&dd)
@@ -802,8 +845,18 @@ QDeclarativeItemView::QDeclarativeItemView(QDeclarativeItemViewPrivate &dd,
     connect(this, &QDeclarativeFlickable::contentYChanged, this,
             &QDeclarativeItemView::_q_positionChanged);
     // Once the user drags or flicks, the view no longer keeps the current row in sight.
-    connect(this, &QDeclarativeFlickable::movementStarted, this,
-            [d]() { d->moveReason = QDeclarativeItemViewPrivate::Mouse; });
+    connect(this, &QDeclarativeFlickable::movementStarted, this, [d]() {
+        d->moveReason = QDeclarativeItemViewPrivate::Mouse;
+        d->snapStarted();
+    });
+    d->snapTimeline = new QDeclarativeFlickableTimeline(
+        [d](int elapsed) {
+            d->setPosition(d->snapMotion.step(elapsed));
+            if (!d->snapMotion.running)
+                d->snapTimeline->stop();
+        },
+        this);
+    connect(this, &QDeclarativeFlickable::movementEnded, this, [d]() { d->snap(); });
 }
 
 QDeclarativeItemView::~QDeclarativeItemView()

@@ -93,6 +93,11 @@ public:
     virtual qreal highlightResizeSpeed() const { return -1; }
     virtual int highlightResizeDuration() const { return -1; }
     virtual bool highlightResizes() const { return false; }
+    // The length along the view that the view keeps in sight for the current row: the
+    // highlight's or the delegate's own, a grid's cell.
+    virtual qreal trackedSize(const QDeclarativeItem *tracked) const { return flowSize(tracked); }
+    // How many rows stand side by side across the view (a grid's columns).
+    virtual int itemsPerLine() const { return 1; }
 
     // --- helpers ---
     qreal position() const;
@@ -138,6 +143,9 @@ public:
     void trackCurrent();
     // With StrictlyEnforceRange, a scroll by the user moves the current row into the range.
     void followRange();
+    // After a drag or flick, eases the view to the nearest row (snapMode).
+    void snap();
+    void snapStarted();
 
     QDeclarativeItemView *q = nullptr;
     QVariant modelValue;
@@ -173,6 +181,12 @@ public:
     qreal appliedStart = 0;
     QPointer<QQmlComponent> footerComponent;
     QPointer<QDeclarativeItem> footer;
+
+    // NoSnap, to the nearest row, or at most one row on (both views number them alike).
+    int snapMode = 0;
+    QDeclarativeFlickableTimeline *snapTimeline = nullptr;
+    QDeclarativeViewMotion snapMotion;
+    int snapFrom = -1; // the first row in sight when the user started moving the view
 
     int cacheBuffer = 0;
     bool wraps = false;

@@ -1,5 +1,4 @@
 #include "qdeclarativelistview.h"
-#include "qdeclarativeflickabletimeline_p.h"
 #include "qdeclarativeitemview_p.h"
 #include "qdeclarativeviewsection.h"
 
@@ -52,7 +51,6 @@ public:
     // Brings the row's section header and attached section values up to date; true when its
     // size changed.
     bool updateSection(QDeclarativeViewItem *item);
-    void snap();
 
     QDeclarativeListView::Orientation orientation = QDeclarativeListView::Vertical;
     qreal spacing = 0;
@@ -61,12 +59,8 @@ public:
     int resizeDuration = -1;
     QDeclarativeViewSection *section = nullptr;
     QString currentSection;
-    QDeclarativeListView::SnapMode snapMode = QDeclarativeListView::NoSnap;
     // The mean length of the delegates made so far, for the rows without one.
     qreal averageSize = -1;
-    QDeclarativeFlickableTimeline *snapTimeline = nullptr;
-    QDeclarativeViewMotion snapMotion;
-    int snapFrom = -1; // the first row in sight when the user started moving the view
 };
 
 void QDeclarativeListViewPrivate::layoutVisibleItems()
@@ -224,34 +218,6 @@ void QDeclarativeListViewPrivate::rowsChanged()
     }
 }
 
-void QDeclarativeListViewPrivate::snap()
-{
-    if (snapMode == QDeclarativeListView::NoSnap || visibleItems.isEmpty() || q->isMoving())
-        return;
-    // The row whose start is nearest to where rows should stand: the view's start, or the
-    // highlight range's.
-    const qreal anchor =
-        highlightRange != QDeclarativeItemView::NoHighlightRange ? highlightRangeBegin : 0;
-    const qreal pos = position() + anchor;
-    QDeclarativeViewItem *best = nullptr;
-    for (QDeclarativeViewItem *item : qAsConst(visibleItems)) {
-        if (!best || std::abs(item->position - pos) < std::abs(best->position - pos))
-            best = item;
-    }
-    if (snapMode == QDeclarativeListView::SnapOneItem && snapFrom >= 0 && best) {
-        // Never more than one row on from where the user started.
-        const int wanted = qBound(snapFrom - 1, best->index, snapFrom + 1);
-        if (QDeclarativeViewItem *item = visibleItem(wanted))
-            best = item;
-    }
-    snapFrom = -1;
-    const qreal contentSize = isVertical() ? q->contentHeight() : q->contentWidth();
-    const qreal target =
-        qBound<qreal>(0, best->position - anchor, qMax<qreal>(0, contentSize - viewSize()));
-    if (snapMotion.start(position(), target, -1, 250))
-        snapTimeline->ensureRunning();
-}
-
 QDeclarativeListView::QDeclarativeListView(QDeclarativeItem *parent)
     : QDeclarativeItemView(*new QDeclarativeListViewPrivate, parent)
 {
@@ -259,27 +225,6 @@ QDeclarativeListView::QDeclarativeListView(QDeclarativeItem *parent)
     d->section = new QDeclarativeViewSection(this);
     connect(d->section, &QDeclarativeViewSection::sectionsChanged, this,
             &QDeclarativeListView::_q_sectionsChanged);
-    d->snapTimeline = new QDeclarativeFlickableTimeline(
-        [d](int elapsed) {
-            d->setPosition(d->snapMotion.step(elapsed));
-            if (!d->snapMotion.running)
-                d->snapTimeline->stop();
-        },
-        this);
-    connect(this, &QDeclarativeFlickable::movementStarted, this, [d]() {
-        d->snapMotion.running = false;
-        d->snapTimeline->stop();
-        d->snapFrom = d->firstIndex();
-        if (!d->visibleItems.isEmpty()) {
-            for (QDeclarativeViewItem *item : qAsConst(d->visibleItems)) {
-                if (d->itemEnd(item) > d->position()) {
-                    d->snapFrom = item->index;
-                    break;
-                }
-            }
-        }
-    });
-    connect(this, &QDeclarativeFlickable::movementEnded, this, &QDeclarativeListView::_q_snap);
     setFlickableDirection(VerticalFlick);
 }
 
@@ -383,7 +328,7 @@ QString QDeclarativeListView::currentSection() const
 
 QDeclarativeListView::SnapMode QDeclarativeListView::snapMode() const
 {
-    return d_func()->snapMode;
+    return SnapMode(d_func()->snapMode);
 }
 
 void QDeclarativeListView::setSnapMode(SnapMode mode)
@@ -414,9 +359,4 @@ void QDeclarativeListView::_q_sectionsChanged()
         delete item->section.data();
     if (isComponentComplete())
         d->layout();
-}
-
-void QDeclarativeListView::_q_snap()
-{
-    d_func()->snap();
 }

@@ -66,7 +66,6 @@ Q_SIGNALS:
 
 private Q_SLOTS:
     void _q_sectionsChanged();
-    void _q_snap();
 
 private:
     Q_DISABLE_COPY(QDeclarativeListView)

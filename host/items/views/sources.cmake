@@ -14,6 +14,8 @@ target_sources(declarativehost PRIVATE
     items/views/qdeclarativeviewstypes_p.h)
 # ListView and GridView and the base they share.
 target_sources(declarativehost PRIVATE
+    items/views/qdeclarativegridview.cpp
+    items/views/qdeclarativegridview.h
     items/views/qdeclarativeitemview.cpp
     items/views/qdeclarativeitemview.h
     items/views/qdeclarativeitemview_p.h
