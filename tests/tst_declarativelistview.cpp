@@ -505,6 +505,25 @@ void tst_DeclarativeListView::highlightMoves()
     QCOMPARE(list->contentY(), 725.0);
     QCOMPARE(ViewSnippet::span(list), QStringLiteral("29..40 (12)"));
 
+    // Scrolled away by a script: a highlight still on its way no longer pulls the view back.
+    auto run = [&clock](int ticks) {
+        for (int tick = 0; tick < ticks; ++tick) {
+            QCoreApplication::processEvents();
+            clock.tick();
+        }
+    };
+    list->setCurrentIndex(0);
+    run(2);
+    QVERIFY(highlight->y() < 1000);
+    list->setContentY(2000);
+    run(400);
+    QCOMPARE(highlight->y(), 0.0);
+    QCOMPARE(list->contentY(), 2000.0);
+    list->setCurrentIndex(40);
+    run(400);
+    QCOMPARE(highlight->y(), 1000.0);
+    QCOMPARE(list->contentY(), 1000.0);
+
     // Not following: the highlight stays where the application puts it.
     list->setHighlightFollowsCurrentItem(false);
     list->setCurrentIndex(38);

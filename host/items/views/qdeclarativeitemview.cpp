@@ -446,6 +446,8 @@ void QDeclarativeItemViewPrivate::removeItem(QDeclarativeViewItem *item)
 
 void QDeclarativeItemViewPrivate::applyChanges(const QQmlChangeSet &changes)
 {
+    // Rows coming and going move the current one, but the view does not chase it.
+    moveReason = Other;
     const int oldFirst = firstIndex();
     const qreal oldAnchorPos = visibleItems.isEmpty() ? 0 : visibleItems.first()->position;
     const int oldCurrent = currentIndex;
@@ -762,20 +764,33 @@ void QDeclarativeItemViewPrivate::trackCurrent()
         if (highlightRange == QDeclarativeItemView::StrictlyEnforceRange
             && start > viewPos + highlightRangeBegin)
             pos = start - highlightRangeBegin;
-    } else if (start < viewPos) {
-        pos = start;
-    } else if (end > viewPos + viewSize()) {
-        pos = size > viewSize() ? start : end - viewSize();
+    } else {
+        // Towards whichever of the highlight and the current row is nearer: a view far from
+        // both goes to the row at once and lets the highlight come into sight.
+        const qreal currentStart = flowPos(current->item);
+        const qreal currentEnd = currentStart + trackedSize(current->item);
+        if (start < viewPos && currentStart < viewPos) {
+            pos = qMax(start, currentStart);
+        } else if (end > viewPos + viewSize() && currentEnd > viewPos + viewSize()) {
+            if (end <= currentEnd)
+                pos = size > viewSize() ? start : end - viewSize();
+            else
+                pos =
+                    currentEnd - currentStart > viewSize() ? currentStart : currentEnd - viewSize();
+        }
     }
     const qreal contentSize = isVertical() ? q->contentHeight() : q->contentWidth();
     pos = qBound<qreal>(0, pos, qMax<qreal>(0, contentSize - viewSize()));
-    if (!qFuzzyCompare(1 + pos, 1 + viewPos))
+    if (!qFuzzyCompare(1 + pos, 1 + viewPos)) {
+        tracking = true;
         setPosition(pos);
+        tracking = false;
+    }
 }
 
 void QDeclarativeItemViewPrivate::followRange()
 {
-    if (highlightRange != QDeclarativeItemView::StrictlyEnforceRange || moveReason != Mouse
+    if (highlightRange != QDeclarativeItemView::StrictlyEnforceRange || moveReason == SetIndex
         || highlightRangeBegin > highlightRangeEnd)
         return;
     const qreal point = position() + highlightRangeBegin;
@@ -1211,9 +1226,12 @@ void QDeclarativeItemView::positionViewAtIndex(int index, int mode)
     d->setPosition(pos);
     d->refill();
     // The guesses may have been off: once the row stands where it should, check again.
-    if (QDeclarativeViewItem *placed = d->visibleItem(index)) {
-        if (!qFuzzyCompare(1 + placed->position, 1 + start) && mode != Visible)
-            positionViewAtIndex(index, mode);
+    QDeclarativeViewItem *placed = d->visibleItem(index);
+    if (placed && !qFuzzyCompare(1 + placed->position, 1 + start) && mode != Visible
+        && d->positioningRounds < 3) {
+        ++d->positioningRounds;
+        positionViewAtIndex(index, mode);
+        --d->positioningRounds;
     }
 }
 
@@ -1339,6 +1357,10 @@ void QDeclarativeItemView::_q_positionChanged()
     QDeclarativeItemViewPrivate *d = d_view.data();
     if (!isComponentComplete())
         return;
+    // Moved by anyone but the view keeping its current row in sight (a script, a drag): the
+    // view no longer chases that row until it is set again.
+    if (!d->tracking && !d->inRefill && d->moveReason == QDeclarativeItemViewPrivate::SetIndex)
+        d->moveReason = QDeclarativeItemViewPrivate::Other;
     d->refill();
     d->followRange();
 }

@@ -191,6 +191,9 @@ public:
     int cacheBuffer = 0;
     bool wraps = false;
     MoveReason moveReason = Other;
+    // The view is moving itself to keep the current row in sight.
+    bool tracking = false;
+    int positioningRounds = 0;
     bool inRefill = false;
     bool refillAgain = false;
     bool inLayout = false;
