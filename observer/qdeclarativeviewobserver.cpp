@@ -9,6 +9,7 @@
 #include "observerresources.h"
 #include "qdeclarativedebughelper.h"
 #include "qdeclarativedebugservice.h"
+#include "qdeclarativeobjectowner.h"
 #include "qdeclarativeobserverservice.h"
 #include "qdeclarativeview.h"
 #include "qdeclarativeviewobserver_p.h"
@@ -466,6 +467,10 @@ void QDeclarativeViewObserverPrivate::handleDestroyObject(const ObserverMessage 
     } else if (!isEditable(object)) {
         warnRefused(
             QStringLiteral("destroy %1: %2").arg(describe(object), notEditableReason(object)));
+    } else if (const QString owned = QDeclarativeObjectOwner::reason(object); !owned.isEmpty()) {
+        // Deleted behind its maker's back, it would leave a hole the maker does not know of;
+        // Qt Quick refuses a script's destroy() on it for the same reason.
+        warnRefused(QStringLiteral("destroy %1: %2").arg(describe(object), owned));
     } else if (holdsRoot(object, view->rootObject())) {
         // The view would show nothing, with nothing left to select or to create objects in;
         // a reload brings the scene back as the file has it.
@@ -489,6 +494,9 @@ void QDeclarativeViewObserverPrivate::handleMoveObject(const ObserverMessage &me
         warnNoObject("move into", parentId);
     else if (!isEditable(object))
         warnRefused(QStringLiteral("move %1: %2").arg(describe(object), notEditableReason(object)));
+    else if (const QString owned = QDeclarativeObjectOwner::reason(object); !owned.isEmpty())
+        // Its maker places it and destroys it wherever it is, so it cannot leave it.
+        warnRefused(QStringLiteral("move %1: %2").arg(describe(object), owned));
     else if (!isEditable(newParent))
         warnRefused(QStringLiteral("move %1 into %2: %3")
                         .arg(describe(object), describe(newParent), notEditableReason(newParent)));

@@ -9,6 +9,7 @@
 #include "overlayitemtype.h"
 #include "qdeclarativedebugservice.h"
 #include "qdeclarativeengine.h"
+#include "qdeclarativeflickable.h"
 #include "qdeclarativeimportguard_p.h"
 #include "qdeclarativeitem.h"
 #include "qdeclarativeview.h"
@@ -637,6 +638,26 @@ void QDeclarativeViewObserverPrivate::warnCreateErrors(const QList<QDeclarativeE
     }
 }
 
+// Where a child item of `parent` goes: what is put in a Flickable (a ListView...) goes into its
+// content, as what a file declares in it does, so that it scrolls with the rest.
+static QDeclarativeItem *parentItemFor(QObject *parent)
+{
+    if (auto *flickable = qobject_cast<QDeclarativeFlickable *>(parent))
+        return flickable->contentItem();
+    return qobject_cast<QDeclarativeItem *>(parent);
+}
+
+// The object as a child of `parent`: a QObject child always, and an item a child item too
+// when the parent is an item.
+static void placeUnder(QObject *object, QObject *parent)
+{
+    object->setParent(parent);
+    QDeclarativeItem *item = qobject_cast<QDeclarativeItem *>(object);
+    QDeclarativeItem *parentItem = parentItemFor(parent);
+    if (item && parentItem)
+        item->setParentItem(parentItem);
+}
+
 void QDeclarativeViewObserverPrivate::_q_createQmlObject(const QString &qml, QObject *parent,
                                                          const QStringList &imports,
                                                          const QString &filename)
@@ -649,20 +670,53 @@ void QDeclarativeViewObserverPrivate::_q_createQmlObject(const QString &qml, QOb
         header += line + QLatin1Char('\n');
 
     QDeclarativeContext *context = QDeclarativeEngine::contextForObject(parent);
-    QDeclarativeComponent component(view->engine(), observer);
+    // Ours: it goes with the observer, which goes before the engine it belongs to.
+    auto *component = new QDeclarativeComponent(view->engine(), this);
     // The QML compiler reads UTF-8: any other encoding would corrupt non-ASCII text.
     const QByteArray source = QString(header + qml).toUtf8();
     // Without a file name the text is named as Qt.createQmlObject() names it, beside the file of
-    // its parent's context: relative imports then name local folders. Against an empty URL they
-    // would be fetched over the network, in the background, while this component goes away.
+    // its parent's context: relative imports then name local folders.
     const QUrl url = filename.isEmpty()
         ? (context ? context->resolvedUrl(QUrl(QStringLiteral("inline")))
                    : view->source().resolved(QUrl(QStringLiteral("inline"))))
         : QUrl::fromLocalFile(filename);
-    component.setData(source, url);
-    if (component.isError()) {
+    component->setData(source, url);
+    if (!component->isLoading()) {
+        finishCreate(component, parent, context, imports, filename);
+        delete component;
+        return;
+    }
+
+    // An import from the network is fetched in the background. The object is made once it is
+    // there, if its parent (and the context it would live in) still is; should the observer go
+    // first, the component goes with it and nothing is made.
+    const QPointer<QObject> guardedParent(parent);
+    const QPointer<QDeclarativeContext> guardedContext(context);
+    const bool hadContext = context;
+    connect(component, &QDeclarativeComponent::statusChanged, this,
+            [=](QDeclarativeComponent::Status status) {
+                if (status == QDeclarativeComponent::Loading)
+                    return;
+                component->disconnect(this);
+                component->deleteLater();
+                if (!guardedParent || (hadContext && !guardedContext)) {
+                    qWarning().noquote()
+                        << QStringLiteral("Observer: nothing created: the parent went away "
+                                          "while the imports were loading");
+                    return;
+                }
+                finishCreate(component, guardedParent, guardedContext, imports, filename);
+            });
+}
+
+void QDeclarativeViewObserverPrivate::finishCreate(QDeclarativeComponent *component,
+                                                   QObject *parent, QDeclarativeContext *context,
+                                                   const QStringList &imports,
+                                                   const QString &filename)
+{
+    if (component->isError()) {
         // Told once, in the runtime's words where it refused an import.
-        QList<QDeclarativeError> errors = component.errors();
+        QList<QDeclarativeError> errors = component->errors();
         if (QDeclarativeImportGuard *guard = QDeclarativeImportGuard::of(view->engine())) {
             errors = guard->explain(errors);
             guard->takeRefused();
@@ -670,19 +724,16 @@ void QDeclarativeViewObserverPrivate::_q_createQmlObject(const QString &qml, QOb
         warnCreateErrors(errors, imports, filename);
         return;
     }
-    QObject *object = component.create(context);
+    // Placed before its bindings run, so that `parent` and anchors to it hold from the start.
+    QObject *object = component->beginCreate(context ? context : view->engine()->rootContext());
     if (!object) {
         qWarning().noquote()
             << QStringLiteral("Observer: cannot create an object under %1:").arg(describe(parent));
-        warnCreateErrors(component.errors(), imports, filename);
+        warnCreateErrors(component->errors(), imports, filename);
         return;
     }
-
-    object->setParent(parent);
-    QDeclarativeItem *item = qobject_cast<QDeclarativeItem *>(object);
-    QDeclarativeItem *parentItem = qobject_cast<QDeclarativeItem *>(parent);
-    if (item && parentItem)
-        item->setParentItem(parentItem);
+    placeUnder(object, parent);
+    component->completeCreate();
 }
 
 void QDeclarativeViewObserverPrivate::_q_createQmlObject(const QString &qml, QObject *parent,
@@ -701,7 +752,7 @@ static bool wouldBeOwnAncestor(QObject *object, QObject *newParent)
     }
     // Only between two declarative items does a move change the item tree as well.
     QDeclarativeItem *item = qobject_cast<QDeclarativeItem *>(object);
-    QDeclarativeItem *parentItem = qobject_cast<QDeclarativeItem *>(newParent);
+    QDeclarativeItem *parentItem = parentItemFor(newParent);
     return item && parentItem && (item == parentItem || item->isAncestorOf(parentItem));
 }
 
@@ -724,11 +775,7 @@ void QDeclarativeViewObserverPrivate::_q_reparentQmlObject(QObject *object, QObj
         return;
     }
 
-    object->setParent(newParent);
-    QDeclarativeItem *item = qobject_cast<QDeclarativeItem *>(object);
-    QDeclarativeItem *parentItem = qobject_cast<QDeclarativeItem *>(newParent);
-    if (item && parentItem)
-        item->setParentItem(parentItem);
+    placeUnder(object, newParent);
 }
 
 void QDeclarativeViewObserverPrivate::_q_clearComponentCache()

@@ -116,6 +116,9 @@ public:
 
     // An object as the observer's messages name it: its debug id, class and object name.
     static QString describe(QObject *object);
+    void finishCreate(QDeclarativeComponent *component, QObject *parent,
+                      QDeclarativeContext *context, const QStringList &imports,
+                      const QString &filename);
     static void warnCreateErrors(const QList<QDeclarativeError> &errors, const QStringList &imports,
                                  const QString &filename);
 

@@ -2,6 +2,7 @@
 #include "qdeclarativeanimationgroup.h"
 #include "qdeclarativeanimationtypes_p.h"
 #include "qdeclarativecolorprovider_p.h"
+#include "qdeclarativedynamictypes_p.h"
 #include "qdeclarativeflipable.h"
 #include "qdeclarativegraphicstypes_p.h"
 #include "qdeclarativeinputtypes_p.h"
@@ -69,6 +70,7 @@ void registerVersion(int minor)
     QDeclarativeModelTypes::registerTypes(uri, minor);
     QDeclarativePathTypes::registerTypes(uri, minor);
     QDeclarativeViewsTypes::registerTypes(uri, minor);
+    QDeclarativeDynamicTypes::registerTypes(uri, minor);
 }
 
 } // namespace
