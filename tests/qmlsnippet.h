@@ -31,8 +31,13 @@ public:
     // does not load.
     QDeclarativeItem *create(const QByteArray &qml, const QString &name = QStringLiteral("snippet"))
     {
+        return create(qml, url(name));
+    }
+    // The same as the file at `url`, so that what it names beside itself is found there.
+    QDeclarativeItem *create(const QByteArray &qml, const QUrl &url)
+    {
         QQmlComponent component(&m_engine);
-        component.setData(qml, url(name));
+        component.setData(qml, url);
         m_root.reset(component.create());
         const QList<QQmlError> errors = component.errors();
         for (const QQmlError &error : errors)

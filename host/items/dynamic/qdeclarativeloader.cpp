@@ -168,8 +168,11 @@ void QDeclarativeLoaderPrivate::create()
             maker->completeCreate();
         delete object;
         delete context;
-        if (generation == loading)
+        if (generation == loading) {
+            if (maker)
+                setProgress(loadedPart(maker));
             setStatus(QDeclarativeLoader::Error);
+        }
         return;
     }
 

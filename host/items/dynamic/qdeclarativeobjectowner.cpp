@@ -8,18 +8,21 @@
 
 namespace {
 
-// The model row whose delegate `object` is: QtQml's delegate model makes each delegate in a
-// context of its own whose context object is the row (or, for a model that hands objects, in a
-// context under that one). Only the delegate itself is the row's object, not what it holds.
-QQmlDelegateModelItem *delegateRowOf(QObject *object)
+// The delegate model that made `object` as the delegate of one of its rows, or null. QtQml's
+// delegate model makes each delegate in a context of its own whose context object is the row
+// (or, for a model that hands objects, in a context under that one). Only the delegate itself
+// is the row's object, not what it holds. The row's class is not exported, so it is known by
+// its name, and a sanitizer has no type information to check the cast against.
+__attribute__((no_sanitize("vptr"))) QQmlDelegateModel *delegateModelOf(QObject *object)
 {
     QQmlContext *context = QQmlEngine::contextForObject(object);
     for (int depth = 0; context && depth < 2; ++depth, context = context->parentContext()) {
         QObject *contextObject = context->contextObject();
-        // The row's class is not exported: known by name.
         if (contextObject && contextObject->inherits("QQmlDelegateModelItem")) {
             auto *row = static_cast<QQmlDelegateModelItem *>(contextObject);
-            return row->object == object ? row : nullptr;
+            if (row->object != object)
+                return nullptr;
+            return row->metaType ? row->metaType->model.data() : nullptr;
         }
     }
     return nullptr;
@@ -61,12 +64,7 @@ QObject *QDeclarativeObjectOwner::ownerOf(QObject *object)
         return nullptr;
     if (QDeclarativeLoader *loader = loaderOf(object))
         return loader;
-    if (QQmlDelegateModelItem *row = delegateRowOf(object)) {
-        QObject *owner = modelOwner(row->metaType->model);
-        // A row whose model is gone still belongs to whoever holds it; name the row then.
-        return owner ? owner : row;
-    }
-    return nullptr;
+    return modelOwner(delegateModelOf(object));
 }
 
 QString QDeclarativeObjectOwner::reason(QObject *object)

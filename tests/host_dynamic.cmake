@@ -1,0 +1,6 @@
+# Suites: host_dynamic (Loader, and objects made and destroyed by scripts)
+observer_add_test(tst_declarativeloader SOURCES tst_declarativeloader.cpp qmlsnippet.h
+                  common/httpfixtureserver.h LIBS Qt5::Network)
+observer_add_test(tst_dynamicobjects SOURCES tst_dynamicobjects.cpp qmlsnippet.h)
+# The observer's live editing on what views and Loaders make.
+observer_add_test(tst_liveeditingviews SOURCES tst_liveeditingviews.cpp LIBS observercore)
