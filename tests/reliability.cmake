@@ -4,6 +4,9 @@
 observer_add_test(tst_faults_destroyed SOURCES tst_faults_destroyed.cpp LIBS observercore)
 observer_add_test(tst_faults_moveobject SOURCES tst_faults_moveobject.cpp LIBS observercore)
 observer_add_test(tst_faults_view SOURCES tst_faults_view.cpp LIBS observercore)
+# Imports fetched over loopback HTTP while things go away.
+observer_add_test(tst_faults_remoteimport SOURCES tst_faults_remoteimport.cpp
+                  common/httpfixtureserver.h LIBS observercore Qt5::Network)
 # Compares the process's colour provider, a QtQml private.
 observer_add_test(tst_faults_imports SOURCES tst_faults_imports.cpp
                   LIBS observercore Qt5::QmlPrivate)
