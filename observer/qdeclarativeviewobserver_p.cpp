@@ -733,7 +733,12 @@ void QDeclarativeViewObserverPrivate::finishCreate(QDeclarativeComponent *compon
         return;
     }
     placeUnder(object, parent);
+    const QPointer<QObject> made = object;
     component->completeCreate();
+    // Made as a script's createObject() makes it: the client may destroy it again, and so may
+    // the application's scripts. Its parent keeps it alive.
+    if (made)
+        QDeclarativeEngine::setObjectOwnership(made, QDeclarativeEngine::JavaScriptOwnership);
 }
 
 void QDeclarativeViewObserverPrivate::_q_createQmlObject(const QString &qml, QObject *parent,

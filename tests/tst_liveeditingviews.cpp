@@ -72,6 +72,8 @@ private Q_SLOTS:
     void ownedObjectsRefused();
     void editingAroundOwnedObjects_data();
     void editingAroundOwnedObjects();
+    void madeByTheClientIsDestroyable_data();
+    void madeByTheClientIsDestroyable();
 };
 
 void tst_LiveEditingViews::initTestCase()
@@ -85,6 +87,7 @@ void tst_LiveEditingViews::createInFlickable_data()
     QTest::addColumn<QString>("parent");
     QTest::newRow("a Flickable") << "flick";
     QTest::newRow("a type derived from Flickable") << "derived";
+    QTest::newRow("a ListView") << "list";
 }
 
 // The new item is in the content, bound to it from the start, and scrolls with it.
@@ -106,7 +109,8 @@ void tst_LiveEditingViews::createInFlickable()
                                                           Qt::FindDirectChildrenOnly);
     QVERIFY(made);
     QCOMPARE(made->parentItem(), flickable->contentItem());
-    QCOMPARE(made->width(), 300.0); // the content's width, not the Flickable's
+    // The content's width (wider than the plain Flickables themselves).
+    QCOMPARE(made->width(), flickable->contentItem()->width());
     QVERIFY(made->isVisible());
     const qreal x = made->scenePos().x();
     flickable->setContentX(40);
@@ -140,7 +144,16 @@ void tst_LiveEditingViews::ownedObjectsRefused_data()
         "it is a delegate that its Repeater makes and destroys with the rows of its model");
     const QString loaded = QStringLiteral("it is the item of Loader, which makes it from its "
                                           "source and destroys it when the source changes");
+    const QString listDelegate = QStringLiteral(
+        "it is a delegate that its ListView makes and destroys with the rows of its model");
     QTest::newRow("destroying a delegate") << destroy << "delegate-b" << delegate;
+    QTest::newRow("destroying a ListView's delegate")
+        << destroy << "listDelegate-b" << listDelegate;
+    QTest::newRow("moving a ListView's delegate out of it")
+        << move << "listDelegate-b" << listDelegate;
+    QTest::newRow("destroying a ListView's header")
+        << destroy << "listHeader"
+        << "it was made by ListView from a component of its own, and ListView destroys it itself";
     QTest::newRow("destroying a Loader's item") << destroy << "loaded" << loaded;
     QTest::newRow("moving a delegate out of its view") << move << "delegate-b" << delegate;
     QTest::newRow("moving a Loader's item out of it") << move << "loaded" << loaded;
@@ -205,6 +218,11 @@ void tst_LiveEditingViews::editingAroundOwnedObjects_data()
     QTest::newRow("destroying the Repeater")
         << QByteArray("destroy") << "repeater" << QString()
         << names({"repeater", "delegate-a", "delegate-b", "delegate-c"}) << QStringList();
+    QTest::newRow("destroying the ListView")
+        << QByteArray("destroy") << "list" << QString()
+        << names({"list", "listHeader", "listDelegate-a", "listDelegate-b"}) << edited;
+    QTest::newRow("creating in a ListView's delegate the model then drops")
+        << QByteArray("create") << "listDelegate-a" << QString() << QStringList() << edited;
     QTest::newRow("creating in a delegate the model then drops")
         << QByteArray("create") << "delegate-a" << QString() << QStringList() << edited;
     QTest::newRow("moving an object into a delegate the model then drops")
@@ -262,6 +280,35 @@ void tst_LiveEditingViews::editingAroundOwnedObjects()
     QCOMPARE(delegates(scene), delegatesAfter);
     if (message != "destroy")
         QVERIFY(!made);
+}
+
+void tst_LiveEditingViews::madeByTheClientIsDestroyable_data()
+{
+    QTest::addColumn<QString>("parent");
+    QTest::newRow("under an item of the file") << "box";
+    QTest::newRow("under a delegate") << "delegate-b";
+    QTest::newRow("in a ListView") << "list";
+}
+
+// What a client made is the client's to destroy again, wherever it put it.
+void tst_LiveEditingViews::madeByTheClientIsDestroyable()
+{
+    QFETCH(QString, parent);
+
+    ToolScene scene(QStringLiteral("../dynamic/views.qml"));
+    QVERIFY(scene.ready());
+    QGraphicsObject *parentObject = sceneObject(scene, parent);
+    QVERIFY(parentObject);
+    MessageRecorder recorder;
+    scene.inject(message(ObserverProtocol::CreateObject,
+                         QStringLiteral("Rectangle { objectName: \"made\"; width: 3; height: 3 }"),
+                         qint32(idOf(parentObject)), quick, QString()));
+    const QPointer<QObject> made = parentObject->findChild<QObject *>(QStringLiteral("made"));
+    QVERIFY(made);
+    scene.inject(message(ObserverProtocol::DestroyObject, qint32(idOf(made))));
+    flushDeletes();
+    QVERIFY(!made);
+    QCOMPARE(recorder.warnings, QStringList());
 }
 
 OBSERVER_TEST_MAIN(tst_LiveEditingViews)

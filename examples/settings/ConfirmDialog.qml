@@ -6,6 +6,9 @@ Rectangle {
     property string question: "Are you sure?"
     signal answered(bool yes)
 
+    // Over its parent; on its own, a size of its own.
+    width: 320
+    height: 240
     anchors.fill: parent
     color: "#80000000"
 

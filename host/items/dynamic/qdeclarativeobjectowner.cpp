@@ -3,6 +3,8 @@
 
 #include <QtQml/qqmlcontext.h>
 #include <QtQml/qqmlengine.h>
+#include <QtWidgets/qgraphicsitem.h>
+#include <private/qqmldata_p.h>
 #include <private/qqmldelegatemodel_p.h>
 #include <private/qqmldelegatemodel_p_p.h>
 
@@ -45,6 +47,30 @@ QDeclarativeLoader *loaderOf(QObject *object)
     return loader && loader->item() == object ? loader : nullptr;
 }
 
+// An object that the runtime made from a component of its own (a view's header, footer,
+// highlight or section, ...): QtQml marks the top object of every component made from C++ as one
+// that scripts cannot destroy, unlike what a file declares and what scripts make. Its maker is
+// the nearest element above it that a file declared.
+QObject *componentMakerOf(QObject *object)
+{
+    const QQmlData *data = QQmlData::get(object);
+    if (!data || !data->explicitIndestructibleSet || !data->indestructible)
+        return nullptr;
+    auto *graphicsObject = qobject_cast<QGraphicsObject *>(object);
+    for (QGraphicsItem *item = graphicsObject ? graphicsObject->parentItem() : nullptr; item;
+         item = item->parentItem()) {
+        QObject *above = item->toGraphicsObject();
+        if (above && QQmlEngine::contextForObject(above))
+            return above;
+    }
+    for (QObject *above = object->parent(); above; above = above->parent()) {
+        if (QQmlEngine::contextForObject(above))
+            return above;
+    }
+    // The top object of a scene: nothing above made it.
+    return nullptr;
+}
+
 QString elementName(QObject *element)
 {
     QString name = QString::fromLatin1(element->metaObject()->className());
@@ -64,7 +90,9 @@ QObject *QDeclarativeObjectOwner::ownerOf(QObject *object)
         return nullptr;
     if (QDeclarativeLoader *loader = loaderOf(object))
         return loader;
-    return modelOwner(delegateModelOf(object));
+    if (QObject *owner = modelOwner(delegateModelOf(object)))
+        return owner;
+    return componentMakerOf(object);
 }
 
 QString QDeclarativeObjectOwner::reason(QObject *object)
@@ -75,8 +103,11 @@ QString QDeclarativeObjectOwner::reason(QObject *object)
         return tr("it is the item of %1, which makes it from its source and destroys it when the "
                   "source changes")
             .arg(elementName(loader));
-    if (QObject *owner = ownerOf(object))
+    if (QObject *owner = modelOwner(delegateModelOf(object)))
         return tr("it is a delegate that its %1 makes and destroys with the rows of its model")
             .arg(elementName(owner));
+    if (QObject *maker = componentMakerOf(object))
+        return tr("it was made by %1 from a component of its own, and %1 destroys it itself")
+            .arg(elementName(maker));
     return QString();
 }

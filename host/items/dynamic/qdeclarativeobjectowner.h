@@ -10,7 +10,8 @@ class QObject;
 QT_END_NAMESPACE
 
 // Tells the objects that the runtime makes and destroys by itself: the delegates that a
-// Repeater or a view makes for the rows of its model, and a Loader's item. Their maker keeps
+// Repeater or a view makes for the rows of its model, a Loader's item, and what an element makes
+// from a component of its own (a view's header, footer, highlight, sections). Their maker keeps
 // them, places them and destroys them once it no longer needs them, so Qt Quick refuses a
 // script's destroy() on them; tools that edit the scene leave them to their maker as well.
 class DECLARATIVEHOST_EXPORT QDeclarativeObjectOwner
@@ -18,7 +19,8 @@ class DECLARATIVEHOST_EXPORT QDeclarativeObjectOwner
     Q_DECLARE_TR_FUNCTIONS(QDeclarativeObjectOwner)
 public:
     // The element that made `object` and will destroy it (a Repeater, a view, a VisualDataModel,
-    // a Loader), or null for the objects of a file and those a script or a client made.
+    // a Loader), or null for the objects of a file, those a script or a client made, and the top
+    // object of a scene.
     static QObject *ownerOf(QObject *object);
     // Why the object is its owner's to destroy, in a sentence fit for a refusal ("it is a
     // delegate that its Repeater makes and destroys with the rows of its model"); empty when
