@@ -1,0 +1,126 @@
+// The engine debugger's object tree, as observerctl prints it, follows the objects that the
+// program makes and destroys while it runs: a Loader's new item appears and the old one leaves,
+// a script's objects appear and leave, and what a client creates and destroys does the same.
+
+#include "listeningports.h"
+#include "testmain.h"
+
+#include <QtCore/qprocess.h>
+#include <QtCore/qregularexpression.h>
+
+class tst_DynamicTree : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+    void treeFollowsTheProgram();
+
+private:
+    struct Run
+    {
+        int exitCode = -1;
+        QString out;
+        QString err;
+    };
+    Run ctl(const QStringList &args);
+    // The tree's lines for objects named `name`.
+    int countNamed(const QString &name);
+
+    QProcess m_host;
+    int m_port = -1;
+};
+
+void tst_DynamicTree::initTestCase()
+{
+    m_port = freeLoopbackPort();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    m_host.setProcessEnvironment(env);
+    m_host.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_host.start(QStringLiteral(OBSERVER_BINARY_DIR "/bin/qmlhost"),
+                 {QStringLiteral("-qmljsdebugger=port:%1").arg(m_port),
+                  QStringLiteral(OBSERVER_TEST_FIXTURES "/dynamic/tree.qml")});
+    QVERIFY(m_host.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(!listeningAddresses(m_port).isEmpty(), 15000);
+}
+
+void tst_DynamicTree::cleanupTestCase()
+{
+    m_host.kill();
+    m_host.waitForFinished();
+}
+
+tst_DynamicTree::Run tst_DynamicTree::ctl(const QStringList &args)
+{
+    QProcess p;
+    p.start(QStringLiteral(OBSERVER_BINARY_DIR "/bin/observerctl"),
+            QStringList {QStringLiteral("--port"), QString::number(m_port),
+                         QStringLiteral("--timeout"), QStringLiteral("10")}
+                + args);
+    Run r;
+    if (!p.waitForFinished(60000)) {
+        p.kill();
+        p.waitForFinished();
+        r.err = QStringLiteral("<observerctl did not finish>");
+        return r;
+    }
+    r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -2;
+    r.out = QString::fromUtf8(p.readAllStandardOutput());
+    r.err = QString::fromUtf8(p.readAllStandardError());
+    return r;
+}
+
+int tst_DynamicTree::countNamed(const QString &name)
+{
+    const Run r = ctl({QStringLiteral("tree")});
+    if (r.exitCode != 0)
+        return -1;
+    const QRegularExpression line(
+        QStringLiteral("^\\s*\\d+ \\S+ name=\"%1\"$").arg(QRegularExpression::escape(name)),
+        QRegularExpression::MultilineOption);
+    int count = 0;
+    for (auto it = line.globalMatch(r.out); it.hasNext(); it.next())
+        ++count;
+    return count;
+}
+
+void tst_DynamicTree::treeFollowsTheProgram()
+{
+    QTRY_COMPARE_WITH_TIMEOUT(countNamed(QStringLiteral("first")), 1, 15000);
+    QCOMPARE(countNamed(QStringLiteral("second")), 0);
+    QCOMPARE(countNamed(QStringLiteral("extra")), 0);
+
+    // The Loader switches; the script makes three objects.
+    Run r = ctl({QStringLiteral("set"), QStringLiteral("@root"), QStringLiteral("page"),
+                 QStringLiteral("1")});
+    QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+    r = ctl({QStringLiteral("set"), QStringLiteral("@root"), QStringLiteral("extras"),
+             QStringLiteral("3")});
+    QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+    QTRY_COMPARE(countNamed(QStringLiteral("second")), 1);
+    QTRY_COMPARE(countNamed(QStringLiteral("first")), 0);
+    QCOMPARE(countNamed(QStringLiteral("extra")), 3);
+
+    // The script destroys two of them.
+    r = ctl({QStringLiteral("set"), QStringLiteral("@root"), QStringLiteral("extras"),
+             QStringLiteral("1")});
+    QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+    QTRY_COMPARE(countNamed(QStringLiteral("extra")), 1);
+
+    // A client's object, created and destroyed.
+    r = ctl({QStringLiteral("create"), QStringLiteral("@holder"),
+             QStringLiteral("Rectangle { objectName: \"client\" }")});
+    QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+    static const QRegularExpression created(QStringLiteral("^created (\\d+)$"),
+                                            QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch m = created.match(r.out);
+    QVERIFY2(m.hasMatch(), qPrintable(r.out));
+    QCOMPARE(countNamed(QStringLiteral("client")), 1);
+    r = ctl({QStringLiteral("destroy"), m.captured(1)});
+    QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+    QTRY_COMPARE(countNamed(QStringLiteral("client")), 0);
+}
+
+OBSERVER_TEST_MAIN(tst_DynamicTree)
+#include "tst_dynamictree.moc"
