@@ -5,5 +5,6 @@ observer_add_test(tst_dynamicobjects SOURCES tst_dynamicobjects.cpp qmlsnippet.h
 # The observer's live editing on what views and Loaders make.
 observer_add_test(tst_liveeditingviews SOURCES tst_liveeditingviews.cpp LIBS observercore)
 # The object tree that observerctl reads from a running qmlhost, as objects come and go.
-observer_add_test(tst_dynamictree SOURCES tst_dynamictree.cpp listeningports.h)
+observer_add_test(tst_dynamictree SOURCES tst_dynamictree.cpp listeningports.h
+                  common/httpfixtureserver.h LIBS Qt5::Network)
 add_dependencies(tst_dynamictree qmlhost observerctl observerplugin)

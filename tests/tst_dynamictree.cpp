@@ -2,11 +2,15 @@
 // program makes and destroys while it runs: a Loader's new item appears and the old one leaves,
 // a script's objects appear and leave, and what a client creates and destroys does the same.
 
+#include "common/httpfixtureserver.h"
 #include "listeningports.h"
 #include "testmain.h"
 
+#include <QtCore/qelapsedtimer.h>
 #include <QtCore/qprocess.h>
 #include <QtCore/qregularexpression.h>
+#include <QtCore/qtimer.h>
+#include <QtTest/qsignalspy.h>
 
 class tst_DynamicTree : public QObject
 {
@@ -15,6 +19,7 @@ private Q_SLOTS:
     void initTestCase();
     void cleanupTestCase();
     void treeFollowsTheProgram();
+    void createWithARemoteImport();
 
 private:
     struct Run
@@ -59,7 +64,9 @@ tst_DynamicTree::Run tst_DynamicTree::ctl(const QStringList &args)
                          QStringLiteral("--timeout"), QStringLiteral("10")}
                 + args);
     Run r;
-    if (!p.waitForFinished(60000)) {
+    // In an event loop: the HTTP server some commands fetch from lives in this process.
+    QSignalSpy finished(&p, qOverload<int, QProcess::ExitStatus>(&QProcess::finished));
+    if (!finished.wait(60000)) {
         p.kill();
         p.waitForFinished();
         r.err = QStringLiteral("<observerctl did not finish>");
@@ -120,6 +127,41 @@ void tst_DynamicTree::treeFollowsTheProgram()
     r = ctl({QStringLiteral("destroy"), m.captured(1)});
     QVERIFY2(r.exitCode == 0, qPrintable(r.err));
     QTRY_COMPARE(countNamed(QStringLiteral("client")), 0);
+}
+
+// create waits for an object whose imports come over the network and names it once it is made.
+void tst_DynamicTree::createWithARemoteImport()
+{
+    HttpFixtureServer server(QStringLiteral(OBSERVER_TEST_FIXTURES "/reliability/remote"));
+    QVERIFY(server.listen());
+    // The library comes half a second after it is asked for, long after the observer has
+    // handled the message: a slow server.
+    server.hold();
+    QElapsedTimer heldFor;
+    QTimer releaser;
+    releaser.setInterval(50);
+    connect(&releaser, &QTimer::timeout, this, [&] {
+        if (server.waiting() == 0)
+            return;
+        if (!heldFor.isValid())
+            heldFor.start();
+        else if (heldFor.elapsed() > 500)
+            server.release();
+    });
+    releaser.start();
+    const Run r =
+        ctl({QStringLiteral("create"), QStringLiteral("@holder"), QStringLiteral("Remote { }"),
+             QStringLiteral("--import"), QStringLiteral("import QtQuick 1.1"),
+             QStringLiteral("--import"),
+             QStringLiteral("import \"%1\"").arg(server.url(QStringLiteral("lib")).toString())});
+    QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+    QVERIFY2(
+        QRegularExpression(QStringLiteral("^created \\d+$"), QRegularExpression::MultilineOption)
+            .match(r.out)
+            .hasMatch(),
+        qPrintable(r.out));
+    QCOMPARE(countNamed(QStringLiteral("remote")), 1);
+    QVERIFY(server.requested.contains(QStringLiteral("/lib/qmldir")));
 }
 
 OBSERVER_TEST_MAIN(tst_DynamicTree)

@@ -564,7 +564,16 @@ int ControlSession::sendCommand(const ClientCommand &command)
     m_answering = false;
 
     if (n == QLatin1String("create") && m_engine->isEnabled() && !m_disconnected) {
-        // The engine debugger announces every object a component creates.
+        // The engine debugger announces every object a component creates. One whose imports
+        // come over the network is made once they are in: wait for it as for an answer.
+        const bool remote =
+            std::any_of(command.args.cbegin(), command.args.cend(), [](const QString &a) {
+                return a.contains(QLatin1String("http://"))
+                    || a.contains(QLatin1String("https://"));
+            });
+        if (m_created.size() == createdFrom && remote && !m_interrupted)
+            spinUntil([&] { return m_created.size() > createdFrom || m_disconnected; },
+                      m_options.timeoutSeconds);
         if (m_created.size() == createdFrom) {
             fail(command,
                  QStringLiteral("no object was created (the program prints why on its error "
