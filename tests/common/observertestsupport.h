@@ -223,7 +223,7 @@ class ObservedScene
 public:
     explicit ObservedScene(const QString &file = QStringLiteral("scene.qml"),
                            const QString &area = QStringLiteral("observer"))
-        : sent(QDeclarativeObserverService::instance(), SIGNAL(messageSent(QByteArray)))
+        : sent(QDeclarativeObserverService::instance(), &QDeclarativeObserverService::messageSent)
     {
         view.setSource(QUrl::fromLocalFile(testFixture(area + QLatin1Char('/') + file)));
         viewport = view.viewport();
