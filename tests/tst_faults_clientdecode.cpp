@@ -8,7 +8,6 @@
 #include "common/childrun.h"
 #include "observermessage.h"
 
-#include <QtCore/qdatastream.h>
 #include <QtCore/qjsondocument.h>
 
 #if !defined(__SANITIZE_ADDRESS__)
@@ -31,10 +30,7 @@ namespace {
 
 QByteArray bytes(ObserverProtocol::Message kind, const QByteArray &tail)
 {
-    QByteArray message;
-    QDataStream stream(&message, QIODevice::WriteOnly);
-    stream << qint32(kind);
-    return message + tail;
+    return ObserverProtocol::message(kind) + tail;
 }
 
 } // namespace

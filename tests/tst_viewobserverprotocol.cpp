@@ -119,17 +119,15 @@ void tst_ViewObserverProtocol::objectIdList()
     QCOMPARE(scene.observer->idStringFor(box), QStringLiteral("old"));
     scene.takeSent();
 
-    QByteArray bytes = message(ObserverProtocol::ObjectIdList, qint32(count));
-    {
-        QDataStream stream(&bytes, QIODevice::Append);
-        for (const auto &entry : qAsConst(entries)) {
-            const int id = entry.first == QLatin1String("dead")
-                ? deadId()
-                : idOf(scene.item(entry.first.toLatin1().constData()));
-            stream << qint32(id) << entry.second;
-        }
+    ObserverMessageWriter writer(ObserverProtocol::ObjectIdList);
+    writer << qint32(count);
+    for (const auto &entry : qAsConst(entries)) {
+        const int id = entry.first == QLatin1String("dead")
+            ? deadId()
+            : idOf(scene.item(entry.first.toLatin1().constData()));
+        writer << qint32(id) << entry.second;
     }
-    scene.inject(bytes + tail);
+    scene.inject(writer.bytes() + tail);
 
     QCOMPARE(scene.observer->idStringFor(box), boxId);
     QCOMPARE(scene.observer->idStringFor(plain), plainId);

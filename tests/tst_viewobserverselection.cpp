@@ -236,19 +236,16 @@ void tst_ViewObserverSelection::clientSelection()
     scene.setDesignMode(designMode);
     scene.takeSent();
 
-    QByteArray bytes = message(ObserverProtocol::SetCurrentObjects, qint32(count));
-    {
-        QDataStream stream(&bytes, QIODevice::Append);
-        for (const QString &name : qAsConst(idNames)) {
-            const int id = name == QLatin1String("dead")
-                ? deadId()
-                : QDeclarativeDebugService::idForObject(scene.object(name.toLatin1().constData()));
-            stream << qint32(id);
-        }
+    // The count as the row gives it, which need not match the ids that follow.
+    ObserverMessageWriter writer(ObserverProtocol::SetCurrentObjects);
+    writer << qint32(count);
+    for (const QString &name : qAsConst(idNames)) {
+        const int id = name == QLatin1String("dead")
+            ? deadId()
+            : QDeclarativeDebugService::idForObject(scene.object(name.toLatin1().constData()));
+        writer << qint32(id);
     }
-    bytes += tail;
-
-    scene.inject(bytes);
+    scene.inject(writer.bytes() + tail);
 
     QCOMPARE(namesOf(scene.observer->selection()), selected);
     QCOMPARE(namesOf(scene.d->highlighter->highlightedItems()), selected);
