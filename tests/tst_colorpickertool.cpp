@@ -96,7 +96,7 @@ void tst_ColorPickerTool::pickedColor()
     else if (background == TranslucentBrush)
         scene.view.setBackgroundBrush(QColor(10, 200, 30, 40));
     pickerScene(scene);
-    QSignalSpy picked(scene.observer, SIGNAL(selectedColorChanged(QColor)));
+    QSignalSpy picked(scene.observer, &QDeclarativeViewObserver::selectedColorChanged);
 
     press(scene.viewport, pos);
     release(scene.viewport, pos);
@@ -119,7 +119,7 @@ void tst_ColorPickerTool::pickOnZoomedView()
     pickerScene(scene);
     scene.view.setTransform(QTransform::fromScale(4, 4));
     scene.view.setSceneRect(QRectF(200, 20, 100, 75));
-    QSignalSpy picked(scene.observer, SIGNAL(selectedColorChanged(QColor)));
+    QSignalSpy picked(scene.observer, &QDeclarativeViewObserver::selectedColorChanged);
 
     press(scene.viewport, QPoint(10, 10));
     release(scene.viewport, QPoint(10, 10)); // scene (202.5, 22.5): plain
@@ -134,8 +134,8 @@ void tst_ColorPickerTool::clickReportsOnceAtRelease()
 {
     ToolScene scene;
     pickerScene(scene);
-    QSignalSpy toolPicked(scene.d->colorPickerTool, SIGNAL(selectedColorChanged(QColor)));
-    QSignalSpy picked(scene.observer, SIGNAL(selectedColorChanged(QColor)));
+    QSignalSpy toolPicked(scene.d->colorPickerTool, &ColorPickerTool::selectedColorChanged);
+    QSignalSpy picked(scene.observer, &QDeclarativeViewObserver::selectedColorChanged);
 
     press(scene.viewport, QPoint(25, 25));
     hover(scene.viewport, QPoint(240, 60));
@@ -154,7 +154,7 @@ void tst_ColorPickerTool::dragReportsEveryMove()
 {
     ToolScene scene;
     pickerScene(scene);
-    QSignalSpy picked(scene.observer, SIGNAL(selectedColorChanged(QColor)));
+    QSignalSpy picked(scene.observer, &QDeclarativeViewObserver::selectedColorChanged);
 
     press(scene.viewport, QPoint(25, 25));
     drag(scene.viewport, QPoint(26, 25));
@@ -186,7 +186,7 @@ void tst_ColorPickerTool::colorKeptWhileAnotherToolIsActive()
     pickerScene(scene);
     press(scene.viewport, QPoint(25, 25));
     release(scene.viewport, QPoint(25, 25));
-    QSignalSpy picked(scene.observer, SIGNAL(selectedColorChanged(QColor)));
+    QSignalSpy picked(scene.observer, &QDeclarativeViewObserver::selectedColorChanged);
     scene.takeSent();
 
     scene.d->_q_changeToSingleSelectTool();

@@ -566,7 +566,7 @@ void tst_LiveEditing::contextBeyondThePath()
 void tst_LiveEditing::reloadKeepsSelection()
 {
     ToolScene scene;
-    QSignalSpy reloadRequested(scene.observer, SIGNAL(reloadRequested()));
+    QSignalSpy reloadRequested(scene.observer, &QDeclarativeViewObserver::reloadRequested);
     scene.setDesignMode(true);
     scene.editor->enterItem(scene.item("box"));
     QDeclarativeItem *inner = scene.item("inner");

@@ -197,10 +197,13 @@ void tst_ObserverProtocol::init()
 
     sent.reset(new QSignalSpy(service(), &QDeclarativeObserverService::messageSent));
     observer = new QDeclarativeViewObserver(view, view);
-    designModeSpy.reset(new QSignalSpy(observer.data(), SIGNAL(designModeBehaviorChanged(bool))));
-    reloadSpy.reset(new QSignalSpy(observer.data(), SIGNAL(reloadRequested())));
-    speedSpy.reset(new QSignalSpy(observer.data(), SIGNAL(animationSpeedChanged(qreal))));
-    pausedSpy.reset(new QSignalSpy(observer.data(), SIGNAL(animationPausedChanged(bool))));
+    designModeSpy.reset(
+        new QSignalSpy(observer.data(), &QDeclarativeViewObserver::designModeBehaviorChanged));
+    reloadSpy.reset(new QSignalSpy(observer.data(), &QDeclarativeViewObserver::reloadRequested));
+    speedSpy.reset(
+        new QSignalSpy(observer.data(), &QDeclarativeViewObserver::animationSpeedChanged));
+    pausedSpy.reset(
+        new QSignalSpy(observer.data(), &QDeclarativeViewObserver::animationPausedChanged));
     QVERIFY(designModeSpy->isValid() && reloadSpy->isValid() && speedSpy->isValid()
             && pausedSpy->isValid());
 }

@@ -101,8 +101,8 @@ void tst_SubcomponentEditorTool::doubleClickEnters()
     QDeclarativeItem *plain = scene.item("plain");
     scene.observer->setSelection({plain});
     scene.d->highlightObject(plain, QDeclarativeViewObserverPrivate::HighlightAsIs);
-    QSignalSpy pushed(scene.observer, SIGNAL(inspectorContextPushed(QString)));
-    QSignalSpy pathChanged(scene.editor, SIGNAL(contextPathChanged(QStringList)));
+    QSignalSpy pushed(scene.observer, &QDeclarativeViewObserver::inspectorContextPushed);
+    QSignalSpy pathChanged(scene.editor, &SubcomponentEditorTool::contextPathChanged);
     scene.takeSent();
 
     doubleClick(scene.viewport, inBox);
@@ -180,7 +180,7 @@ void tst_SubcomponentEditorTool::notEntered()
         new TypedChild(childType, scene.item(item.toLatin1().constData()));
     if (zoomTool)
         scene.d->_q_changeToZoomTool();
-    QSignalSpy pathChanged(scene.editor, SIGNAL(contextPathChanged(QStringList)));
+    QSignalSpy pathChanged(scene.editor, &SubcomponentEditorTool::contextPathChanged);
 
     doubleClick(scene.viewport, pos);
 
@@ -210,8 +210,8 @@ void tst_SubcomponentEditorTool::leavingFirstLevelFadesThenPops()
 {
     ToolScene scene;
     enterBox(scene);
-    QSignalSpy popped(scene.observer, SIGNAL(inspectorContextPopped()));
-    QSignalSpy pathChanged(scene.editor, SIGNAL(contextPathChanged(QStringList)));
+    QSignalSpy popped(scene.observer, &QDeclarativeViewObserver::inspectorContextPopped);
+    QSignalSpy pathChanged(scene.editor, &SubcomponentEditorTool::contextPathChanged);
     scene.takeSent();
 
     doubleClick(scene.viewport, outsideBox);
@@ -247,7 +247,7 @@ void tst_SubcomponentEditorTool::deeperLevelsPopAtOnce()
 {
     ToolScene scene;
     enterInner(scene);
-    QSignalSpy popped(scene.observer, SIGNAL(inspectorContextPopped()));
+    QSignalSpy popped(scene.observer, &QDeclarativeViewObserver::inspectorContextPopped);
     scene.takeSent();
 
     doubleClick(scene.viewport, inBoxOutsideInner);
@@ -290,8 +290,8 @@ void tst_SubcomponentEditorTool::popToIndex()
 {
     ToolScene scene;
     enterInner(scene);
-    QSignalSpy popped(scene.editor, SIGNAL(contextPopped()));
-    QSignalSpy pathChanged(scene.editor, SIGNAL(contextPathChanged(QStringList)));
+    QSignalSpy popped(scene.editor, &SubcomponentEditorTool::contextPopped);
+    QSignalSpy pathChanged(scene.editor, &SubcomponentEditorTool::contextPathChanged);
 
     QCOMPARE(scene.editor->popToIndex(2), nullptr);
     QCOMPARE(popped.count(), 0);
@@ -331,7 +331,7 @@ void tst_SubcomponentEditorTool::negativeIndexPopsNothing()
 
     ToolScene scene;
     enterInner(scene);
-    QSignalSpy popped(scene.editor, SIGNAL(contextPopped()));
+    QSignalSpy popped(scene.editor, &SubcomponentEditorTool::contextPopped);
     scene.takeSent();
 
     if (fromClient)
@@ -351,8 +351,8 @@ void tst_SubcomponentEditorTool::destroyingTheTopContext()
 {
     ToolScene scene;
     enterInner(scene);
-    QSignalSpy popped(scene.editor, SIGNAL(contextPopped()));
-    QSignalSpy pathChanged(scene.editor, SIGNAL(contextPathChanged(QStringList)));
+    QSignalSpy popped(scene.editor, &SubcomponentEditorTool::contextPopped);
+    QSignalSpy pathChanged(scene.editor, &SubcomponentEditorTool::contextPathChanged);
 
     delete scene.item("inner");
 
@@ -479,7 +479,7 @@ void tst_SubcomponentEditorTool::immediatePopCancelsPendingFadeOut()
     doubleClick(scene.viewport, outsideBox);
     scene.tick();
     scene.tick();
-    QSignalSpy pathChanged(scene.editor, SIGNAL(contextPathChanged(QStringList)));
+    QSignalSpy pathChanged(scene.editor, &SubcomponentEditorTool::contextPathChanged);
 
     if (how == QLatin1String("pop"))
         scene.editor->popToIndex(0);
@@ -507,7 +507,7 @@ void tst_SubcomponentEditorTool::enteringDuringFadeOutFadesBackIn()
     doubleClick(scene.viewport, outsideBox);
     scene.tick();
     scene.tick();
-    QSignalSpy popped(scene.editor, SIGNAL(contextPopped()));
+    QSignalSpy popped(scene.editor, &SubcomponentEditorTool::contextPopped);
 
     scene.editor->enterItem(scene.item("inner"));
     QCOMPARE(scene.editor->contextIndex(), 2);

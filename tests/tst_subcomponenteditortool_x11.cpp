@@ -44,8 +44,8 @@ void tst_SubcomponentEditorToolX11::doubleClickEntersAndLeaves()
     QVERIFY(scene.show());
     scene.setDesignMode(true);
     QDeclarativeItem *box = scene.item("box");
-    QSignalSpy pushed(scene.observer, SIGNAL(inspectorContextPushed(QString)));
-    QSignalSpy popped(scene.observer, SIGNAL(inspectorContextPopped()));
+    QSignalSpy pushed(scene.observer, &QDeclarativeViewObserver::inspectorContextPushed);
+    QSignalSpy popped(scene.observer, &QDeclarativeViewObserver::inspectorContextPopped);
     scene.takeSent();
     const QString window = QString::number(scene.view.winId());
 

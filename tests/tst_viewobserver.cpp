@@ -346,7 +346,7 @@ void tst_ViewObserver::doubleClick()
     ObservedScene scene;
     scene.setDesignMode(true);
     scene.inject(message(ObserverProtocol::ChangeTool, qint32(tool)));
-    QSignalSpy pushed(scene.observer, SIGNAL(inspectorContextPushed(QString)));
+    QSignalSpy pushed(scene.observer, &QDeclarativeViewObserver::inspectorContextPushed);
 
     ObserverTest::doubleClick(scene.viewport, pos, Qt::MouseButton(button));
     QVERIFY(!scene.viewportRecorder->saw(QEvent::MouseButtonDblClick));
@@ -539,8 +539,8 @@ void tst_ViewObserver::selectionToolRefreshedWhenCurrentAgain()
 void tst_ViewObserver::animationSpeedAndPause()
 {
     ObservedScene scene;
-    QSignalSpy speedChanged(scene.observer, SIGNAL(animationSpeedChanged(qreal)));
-    QSignalSpy pausedChanged(scene.observer, SIGNAL(animationPausedChanged(bool)));
+    QSignalSpy speedChanged(scene.observer, &QDeclarativeViewObserver::animationSpeedChanged);
+    QSignalSpy pausedChanged(scene.observer, &QDeclarativeViewObserver::animationPausedChanged);
     scene.takeSent();
 
     // The client's speed reaches the host at single precision and is not echoed.
@@ -597,7 +597,7 @@ void tst_ViewObserver::animationSpeedAndPause()
 void tst_ViewObserver::designModeEveryCall()
 {
     ObservedScene scene;
-    QSignalSpy changed(scene.observer, SIGNAL(designModeBehaviorChanged(bool)));
+    QSignalSpy changed(scene.observer, &QDeclarativeViewObserver::designModeBehaviorChanged);
     QGraphicsObject *box = scene.item("box");
 
     for (int round = 0; round < 2; ++round) {
@@ -687,7 +687,7 @@ void tst_ViewObserver::viewStatusRestartsContext()
 void tst_ViewObserver::showAppOnTop()
 {
     ObservedScene scene;
-    QSignalSpy changed(scene.observer, SIGNAL(showAppOnTopChanged(bool)));
+    QSignalSpy changed(scene.observer, &QDeclarativeViewObserver::showAppOnTopChanged);
     scene.takeSent();
 
     scene.observer->setShowAppOnTop(true);
@@ -765,7 +765,7 @@ void tst_ViewObserver::clampToViewBounds()
 void tst_ViewObserver::colorFromPickerIsForwarded()
 {
     ObservedScene scene;
-    QSignalSpy forwarded(scene.observer, SIGNAL(selectedColorChanged(QColor)));
+    QSignalSpy forwarded(scene.observer, &QDeclarativeViewObserver::selectedColorChanged);
     scene.takeSent();
 
     Q_EMIT scene.d->colorPickerTool->selectedColorChanged(QColor(10, 20, 30));

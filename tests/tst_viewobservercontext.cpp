@@ -64,9 +64,9 @@ void tst_ViewObserverContext::pushAndPopToIndex()
 {
     ObservedScene scene;
     SubcomponentEditorTool *editor = scene.d->subcomponentEditorTool;
-    QSignalSpy pushed(editor, SIGNAL(contextPushed(QString)));
-    QSignalSpy popped(editor, SIGNAL(contextPopped()));
-    QSignalSpy pathChanged(editor, SIGNAL(contextPathChanged(QStringList)));
+    QSignalSpy pushed(editor, &SubcomponentEditorTool::contextPushed);
+    QSignalSpy popped(editor, &SubcomponentEditorTool::contextPopped);
+    QSignalSpy pathChanged(editor, &SubcomponentEditorTool::contextPathChanged);
 
     enterInner(scene);
     QCOMPARE(pushed.count(), 3);
@@ -216,8 +216,8 @@ void tst_ViewObserverContext::destroyedContext()
     ObservedScene scene;
     enterInner(scene);
     SubcomponentEditorTool *editor = scene.d->subcomponentEditorTool;
-    QSignalSpy popped(editor, SIGNAL(contextPopped()));
-    QSignalSpy pathChanged(editor, SIGNAL(contextPathChanged(QStringList)));
+    QSignalSpy popped(editor, &SubcomponentEditorTool::contextPopped);
+    QSignalSpy pathChanged(editor, &SubcomponentEditorTool::contextPathChanged);
     scene.takeSent();
 
     delete scene.item("inner");
@@ -313,7 +313,7 @@ void tst_ViewObserverContext::clearSignalsInOrder()
         });
     connect(editor, &SubcomponentEditorTool::cleared, this,
             [&log] { log.append(QStringLiteral("cleared")); });
-    QSignalSpy observerCleared(scene.observer, SIGNAL(inspectorContextCleared()));
+    QSignalSpy observerCleared(scene.observer, &QDeclarativeViewObserver::inspectorContextCleared);
 
     editor->clear();
     QCOMPARE(log, (QStringList {QStringLiteral("path []"), QStringLiteral("cleared")}));
@@ -343,7 +343,7 @@ void tst_ViewObserverContext::doubleClickLeaves()
 
     ObservedScene scene;
     enterInner(scene);
-    QSignalSpy popped(scene.observer, SIGNAL(inspectorContextPopped()));
+    QSignalSpy popped(scene.observer, &QDeclarativeViewObserver::inspectorContextPopped);
     scene.takeSent();
 
     ObserverTest::doubleClick(scene.viewport, pos, Qt::MouseButton(button));
@@ -372,9 +372,9 @@ void tst_ViewObserverContext::hoverOutsideContextClearsHighlights()
 void tst_ViewObserverContext::observerForwardsContextSignals()
 {
     ObservedScene scene;
-    QSignalSpy pushed(scene.observer, SIGNAL(inspectorContextPushed(QString)));
-    QSignalSpy popped(scene.observer, SIGNAL(inspectorContextPopped()));
-    QSignalSpy cleared(scene.observer, SIGNAL(inspectorContextCleared()));
+    QSignalSpy pushed(scene.observer, &QDeclarativeViewObserver::inspectorContextPushed);
+    QSignalSpy popped(scene.observer, &QDeclarativeViewObserver::inspectorContextPopped);
+    QSignalSpy cleared(scene.observer, &QDeclarativeViewObserver::inspectorContextCleared);
     scene.setDesignMode(true);
     QCOMPARE(cleared.count(), 1);
     QCOMPARE(pushed.count(), 1);

@@ -334,7 +334,7 @@ void tst_ViewObserverProtocol::destroyObject()
 void tst_ViewObserverProtocol::reload()
 {
     ObservedScene scene;
-    QSignalSpy reloadRequested(scene.observer, SIGNAL(reloadRequested()));
+    QSignalSpy reloadRequested(scene.observer, &QDeclarativeViewObserver::reloadRequested);
     scene.setDesignMode(true);
     scene.d->subcomponentEditorTool->enterItem(scene.item("box"));
     QGraphicsObject *inner = scene.item("inner");
@@ -388,7 +388,7 @@ void tst_ViewObserverProtocol::truncatedMessagesReadAsZero()
 {
     ObservedScene scene;
     scene.takeSent();
-    QSignalSpy speedChanged(scene.observer, SIGNAL(animationSpeedChanged(qreal)));
+    QSignalSpy speedChanged(scene.observer, &QDeclarativeViewObserver::animationSpeedChanged);
 
     // A tool number that is not there reads 0: the color picker.
     scene.inject(message(ObserverProtocol::ChangeTool));
