@@ -12,7 +12,7 @@ namespace {
 class FlickableScene : public ObservedScene
 {
 public:
-    FlickableScene() : ObservedScene(QStringLiteral("../views/flickable.qml"))
+    FlickableScene() : ObservedScene(QStringLiteral("flickable.qml"), QStringLiteral("views"))
     {
         // Scrolled so that the marker at (20, 200) of the content shows at (20, 50).
         item("flick")->setProperty("contentY", 150);

@@ -14,7 +14,7 @@ namespace {
 class LayoutScene : public ObservedScene
 {
 public:
-    LayoutScene() : ObservedScene(QStringLiteral("../layout/laidout.qml"))
+    LayoutScene() : ObservedScene(QStringLiteral("laidout.qml"), QStringLiteral("layout"))
     {
         setDesignMode(true);
         takeSent();
