@@ -2,6 +2,7 @@
 
 #include "boundingbox.h"
 #include "boundingboxpolygonitem.h"
+#include "deferredrefresh.h"
 #include "geometrywatch.h"
 #include "qdeclarativeview.h"
 #include "qdeclarativeviewobserver.h"
@@ -38,7 +39,11 @@ const Watch &watch()
 } // namespace
 
 BoundingRectHighlighter::BoundingRectHighlighter(QDeclarativeViewObserver *observer)
-    : LiveLayerItem(observer->view()->scene()), observer(observer), animationTimer(new QTimer(this))
+    : LiveLayerItem(observer->view()->scene()),
+      observer(observer),
+      animationTimer(new QTimer(this)),
+      deferred(new DeferredRefresh(
+          observer->view(), [this] { updateMovedBoxes(); }, this))
 {
     animationTimer->setInterval(fadeInterval);
     animationTimer->setSingleShot(false);
@@ -52,6 +57,9 @@ void BoundingRectHighlighter::highlightItems(const QList<QGraphicsObject *> &ite
 {
     if (items.isEmpty())
         return;
+    // The boxes are measured afresh below; what moved before needs nothing more.
+    moved.clear();
+    allMoved = false;
 
     bool animate = false;
     QHash<QGraphicsObject *, BoundingBox *> active;
@@ -103,8 +111,15 @@ void BoundingRectHighlighter::clearBoxes()
         releaseBox(box);
 }
 
+QList<BoundingBox *> BoundingRectHighlighter::boxes() const
+{
+    deferred->flush();
+    return activeBoxes;
+}
+
 QList<QGraphicsObject *> BoundingRectHighlighter::highlightedItems() const
 {
+    deferred->flush();
     QList<QGraphicsObject *> items;
     for (const QPointer<QGraphicsObject> &item : givenOrder) {
         if (item && findBox(item, activeBoxes) && !items.contains(item.data()))
@@ -156,22 +171,8 @@ void BoundingRectHighlighter::updateBoxes(bool animate)
 {
     const QList<BoundingBox *> boxes = activeBoxes;
     for (BoundingBox *box : boxes) {
-        QGraphicsObject *item = box->trackedItem.data();
-        if (!item) {
-            // An item went before its destroyed() reached us: no frame stays behind.
-            clearBoxes();
+        if (!placeBox(box))
             return;
-        }
-
-        const QRectF itemRect = item->boundingRect() | item->childrenBoundingRect();
-        const QRectF layerRect = mapFromScene(item->mapToScene(itemRect)).boundingRect();
-        const QRectF frame = observer->clampToViewBounds(layerRect);
-        const QRectF outer = frame.adjusted(-1, -1, 1, 1);
-
-        box->innerPolygon->setPolygon(QPolygonF() << frame.topLeft() << frame.topRight()
-                                                  << frame.bottomRight() << frame.bottomLeft());
-        box->outerPolygon->setPolygon(QPolygonF() << outer.topLeft() << outer.topRight()
-                                                  << outer.bottomRight() << outer.bottomLeft());
         if (animate)
             box->outerPolygon->setOpacity(0);
     }
@@ -180,6 +181,46 @@ void BoundingRectHighlighter::updateBoxes(bool animate)
         animationFrame = 0;
         animationTimer->start();
     }
+}
+
+void BoundingRectHighlighter::updateMovedBoxes()
+{
+    const bool all = allMoved;
+    const QSet<QObject *> items = moved;
+    allMoved = false;
+    moved.clear();
+    const QList<BoundingBox *> boxes = activeBoxes;
+    for (BoundingBox *box : boxes) {
+        // Every box is looked at: one whose item went unnoticed goes now, with the others.
+        if ((all || !box->trackedItem || items.contains(box->trackedAddress)) && !placeBox(box))
+            return;
+    }
+}
+
+bool BoundingRectHighlighter::placeBox(BoundingBox *box)
+{
+    QGraphicsObject *item = box->trackedItem.data();
+    if (!item) {
+        // An item went before its destroyed() reached us: no frame stays behind.
+        clearBoxes();
+        return false;
+    }
+
+    const QRectF itemRect = item->boundingRect() | item->childrenBoundingRect();
+    const QRectF layerRect = mapFromScene(item->mapToScene(itemRect)).boundingRect();
+    const QRectF frame = observer->clampToViewBounds(layerRect);
+    const QRectF outer = frame.adjusted(-1, -1, 1, 1);
+
+    const QPolygonF inner = QPolygonF()
+        << frame.topLeft() << frame.topRight() << frame.bottomRight() << frame.bottomLeft();
+    const QPolygonF around = QPolygonF()
+        << outer.topLeft() << outer.topRight() << outer.bottomRight() << outer.bottomLeft();
+    // An unchanged line asks for no repaint.
+    if (box->innerPolygon->polygon() != inner)
+        box->innerPolygon->setPolygon(inner);
+    if (box->outerPolygon->polygon() != around)
+        box->outerPolygon->setPolygon(around);
+    return true;
 }
 
 void BoundingRectHighlighter::animTimeout()
@@ -191,10 +232,18 @@ void BoundingRectHighlighter::animTimeout()
         box->outerPolygon->setOpacity(qreal(animationFrame) / fadeSteps);
 }
 
+// Moving items keep their fade where it is: restarting it on every step of an animation would
+// never let the outer line appear.
 void BoundingRectHighlighter::refresh()
 {
-    if (geometry.isFollowed(sender()) && !activeBoxes.isEmpty())
-        updateBoxes(true);
+    QObject *source = sender();
+    if (!geometry.isFollowed(source) || activeBoxes.isEmpty())
+        return;
+    if (QGraphicsObject *item = geometry.soleFollowed(source))
+        moved.insert(item);
+    else
+        allMoved = true;
+    deferred->request();
 }
 
 void BoundingRectHighlighter::itemDestroyed(QObject *object)

@@ -6,17 +6,20 @@
 
 #include <QtCore/qlist.h>
 #include <QtCore/qpointer.h>
+#include <QtCore/qset.h>
 
 QT_BEGIN_NAMESPACE
 class QTimer;
 QT_END_NAMESPACE
 class BoundingBox;
+class DeferredRefresh;
 class QDeclarativeViewObserver;
 
 // Frames the items the observer highlights: the selection the debug client sets and the item
 // under the pointer. A second overlay layer in the view's scene; each frame is a box of two
-// polygons, its child items, whose outer line fades in whenever a frame is added or an item
-// moves. Released boxes are kept for reuse.
+// polygons, its child items, whose outer line fades in whenever a frame is added. A box follows
+// its item as it moves, once per pass of the event loop (or before the view paints); released
+// boxes are kept for reuse.
 class BoundingRectHighlighter : public LiveLayerItem
 {
     Q_OBJECT
@@ -31,8 +34,8 @@ public:
 
     // The items framed now, in the order they were last given.
     QList<QGraphicsObject *> highlightedItems() const;
-    // The boxes shown now, ordered by address.
-    QList<BoundingBox *> boxes() const { return activeBoxes; }
+    // The boxes shown now, ordered by address, brought to where their items are.
+    QList<BoundingBox *> boxes() const;
     // The fade step, 0 to 10.
     int fadeStep() const { return animationFrame; }
 
@@ -46,6 +49,9 @@ private:
     BoundingBox *acquireBox(QGraphicsObject *item);
     void releaseBox(BoundingBox *box);
     void updateBoxes(bool animate);
+    void updateMovedBoxes();
+    // Puts the box's lines around its item; false (and no box left) when the item is gone.
+    bool placeBox(BoundingBox *box);
 
     QDeclarativeViewObserver *observer;
     QList<BoundingBox *> activeBoxes;
@@ -55,6 +61,10 @@ private:
     // The order of the last highlightItems(), for highlightedItems().
     QList<QPointer<QGraphicsObject>> givenOrder;
     GeometryWatch geometry {this, "refresh()"};
+    DeferredRefresh *deferred;
+    // The items that moved since the boxes were last put in place, or all of them.
+    QSet<QObject *> moved;
+    bool allMoved = false;
 };
 
 #endif // BOUNDINGRECTHIGHLIGHTER_H

@@ -120,6 +120,17 @@ bool GeometryWatch::isFollowed(QObject *sender)
     return true;
 }
 
+QGraphicsObject *GeometryWatch::soleFollowed(QObject *sender) const
+{
+    const auto followed = m_followed.constFind(sender);
+    if (followed == m_followed.cend() || followed.value().object != sender)
+        return nullptr;
+    const auto source = m_sources.constFind(sender);
+    if (source == m_sources.cend() || source.value().count != 1)
+        return nullptr;
+    return followed.value().object.data();
+}
+
 bool GeometryWatch::isConnected(QObject *object) const
 {
     const auto it = m_connected.constFind(object);

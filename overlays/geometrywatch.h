@@ -41,6 +41,9 @@ public:
     // True for a followed object, one of its ancestors or transforms, and for a direct call (no
     // sender). Drops the connections of any other sender; takes in a sender's new parent.
     bool isFollowed(QObject *sender);
+    // The sender itself when it is a followed object beneath which nothing else is followed:
+    // then only what shows that object has moved. Null when anything followed may have moved.
+    QGraphicsObject *soleFollowed(QObject *sender) const;
 
     bool isConnected(QObject *object) const;
 

@@ -1,7 +1,9 @@
 #include "selectionframeset.h"
 
+#include "deferredrefresh.h"
 #include "livelayeritem.h"
 #include "overlayitemtype.h"
+#include "qdeclarativeview.h"
 #include "qdeclarativeviewobserver.h"
 #include "qdeclarativeviewobserver_p.h"
 
@@ -10,7 +12,9 @@
 #include <QtWidgets/qgraphicsscene.h>
 
 SelectionFrameSet::SelectionFrameSet(QDeclarativeViewObserver *observer, LiveLayerItem *layer)
-    : layer(layer), observer(observer)
+    : layer(layer),
+      observer(observer),
+      deferred(new DeferredRefresh(observer->view(), [this] { refresh(); }))
 {
 }
 
@@ -21,33 +25,42 @@ SelectionFrameSet::~SelectionFrameSet()
 
 void SelectionFrameSet::setItems(const QList<QPointer<QGraphicsObject>> &objects)
 {
-    // One device pixel whatever the zoom (Qt 5's default pen is one scene unit wide).
-    static const QPen framePen(QBrush(QColor(108, 141, 221, 255)), 0);
-    clear();
     // Without the layer there is nowhere to draw; the observer never gets here without one.
-    if (!layer)
+    if (!layer) {
+        clear();
         return;
+    }
+    // What moved meanwhile is put in place first, so that the kept frames are up to date.
+    deferred->flush();
 
+    QHash<QGraphicsItem *, Frame> kept;
+    kept.reserve(objects.size());
+    QList<QGraphicsPolygonItem *> made;
     for (const QPointer<QGraphicsObject> &object : objects) {
         if (!object)
             continue;
         QGraphicsItem *item = object.data();
-        auto frame = new QGraphicsPolygonItem(layer);
-        frames.insert(item, frame);
-        ownFrames.append(frame);
-
-        // Only the outline's bounding rectangle is drawn: gather that instead of the polygons'
-        // union, which has the same bounds and costs a path clipping per item.
-        bool any = false;
-        QRectF bounds;
-        gatherBounds(item, &bounds, &any);
-        const QRectF sceneRect = observer->clampToViewBounds(bounds);
-
-        frame->setData(OverlayItemDataKey, true);
-        frame->setFlag(QGraphicsItem::ItemIsSelectable, false);
-        frame->setPolygon(layer->mapFromScene(sceneRect));
-        frame->setPen(framePen);
+        if (kept.contains(item))
+            continue;
+        const auto old = frames.find(item);
+        // A frame left by a destroyed object at the same address shows nothing of this one.
+        if (old != frames.end() && old.value().object == object) {
+            kept.insert(item, old.value());
+            frames.erase(old);
+            continue;
+        }
+        QGraphicsPolygonItem *frame = makeFrame();
+        made.append(frame);
+        kept.insert(item, Frame {object, frame});
+        place(item, frame);
     }
+
+    QSet<QGraphicsPolygonItem *> gone;
+    for (const Frame &frame : qAsConst(frames))
+        gone.insert(frame.polygon);
+    frames.swap(kept);
+    removeFrames(gone);
+    ownFrames.append(made);
 }
 
 void SelectionFrameSet::clear()
@@ -60,11 +73,108 @@ void SelectionFrameSet::clear()
     // Without the layer the frames went with it.
     frames.clear();
     ownFrames.clear();
+    dirty.clear();
+    allDirty = false;
+}
+
+void SelectionFrameSet::invalidate(QGraphicsItem *item)
+{
+    if (frames.isEmpty())
+        return;
+    if (!item)
+        allDirty = true;
+    else if (!allDirty && frames.contains(item))
+        dirty.insert(item);
+    else if (!allDirty)
+        return;
+    deferred->request();
 }
 
 QGraphicsPolygonItem *SelectionFrameSet::frameFor(QGraphicsItem *item) const
 {
-    return frames.value(item);
+    deferred->flush();
+    return frames.value(item).polygon;
+}
+
+int SelectionFrameSet::count() const
+{
+    deferred->flush();
+    return frames.size();
+}
+
+QGraphicsPolygonItem *SelectionFrameSet::makeFrame()
+{
+    // One device pixel whatever the zoom (Qt 5's default pen is one scene unit wide).
+    static const QPen framePen(QBrush(QColor(108, 141, 221, 255)), 0);
+    auto frame = new QGraphicsPolygonItem(layer);
+    frame->setData(OverlayItemDataKey, true);
+    frame->setFlag(QGraphicsItem::ItemIsSelectable, false);
+    frame->setPen(framePen);
+    return frame;
+}
+
+void SelectionFrameSet::place(QGraphicsItem *item, QGraphicsPolygonItem *frame) const
+{
+    // Only the outline's bounding rectangle is drawn: gather that instead of the polygons'
+    // union, which has the same bounds and costs a path clipping per item.
+    bool any = false;
+    QRectF bounds;
+    gatherBounds(item, &bounds, &any);
+    const QRectF sceneRect = observer->clampToViewBounds(bounds);
+    const QPolygonF polygon = layer->mapFromScene(sceneRect);
+    // An unchanged frame asks for no repaint.
+    if (frame->polygon() != polygon)
+        frame->setPolygon(polygon);
+}
+
+void SelectionFrameSet::refresh()
+{
+    if (!layer) {
+        clear();
+        return;
+    }
+    const bool all = allDirty;
+    const QSet<QGraphicsItem *> items = all ? QSet<QGraphicsItem *>() : dirty;
+    allDirty = false;
+    dirty.clear();
+
+    QSet<QGraphicsPolygonItem *> gone;
+    auto placeOrDrop = [this, &gone](QHash<QGraphicsItem *, Frame>::iterator it) {
+        if (!it.value().object) {
+            // Destroyed before the selection heard of it: its frame goes with it.
+            gone.insert(it.value().polygon);
+            return frames.erase(it);
+        }
+        place(it.key(), it.value().polygon);
+        return ++it;
+    };
+    if (all) {
+        for (auto it = frames.begin(); it != frames.end();)
+            it = placeOrDrop(it);
+    } else {
+        for (QGraphicsItem *item : items) {
+            const auto it = frames.find(item);
+            if (it != frames.end())
+                placeOrDrop(it);
+        }
+    }
+    removeFrames(gone);
+}
+
+void SelectionFrameSet::removeFrames(const QSet<QGraphicsPolygonItem *> &gone)
+{
+    if (gone.isEmpty())
+        return;
+    QList<QGraphicsPolygonItem *> remaining;
+    remaining.reserve(ownFrames.size() - gone.size());
+    QList<QGraphicsPolygonItem *> removed;
+    for (QGraphicsPolygonItem *frame : qAsConst(ownFrames))
+        (gone.contains(frame) ? removed : remaining).append(frame);
+    ownFrames.swap(remaining);
+    if (!layer)
+        return;
+    for (auto it = removed.crbegin(); it != removed.crend(); ++it)
+        delete *it;
 }
 
 void SelectionFrameSet::gatherBounds(QGraphicsItem *item, QRectF *bounds, bool *any) const

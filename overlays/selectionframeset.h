@@ -4,43 +4,65 @@
 #include <QtCore/qhash.h>
 #include <QtCore/qlist.h>
 #include <QtCore/qpointer.h>
+#include <QtCore/qset.h>
+
+#include <memory>
 
 QT_BEGIN_NAMESPACE
 class QGraphicsItem;
 class QGraphicsObject;
 class QGraphicsPolygonItem;
 QT_END_NAMESPACE
+class DeferredRefresh;
 class LiveLayerItem;
 class QDeclarativeViewObserver;
 
-// A thin frame around each selected item, drawn in an overlay layer. The frames do not follow
-// their items by themselves: the owner calls setItems() again whenever one of them changes.
+// A thin frame around each selected item, drawn in an overlay layer. A frame is made when its
+// item joins the selection and deleted when it leaves; in between the owner tells the set which
+// item moved (invalidate()), and the frames that show it are put in place once, on the next
+// pass of the event loop or before the view paints, whichever comes first.
 class SelectionFrameSet
 {
 public:
     SelectionFrameSet(QDeclarativeViewObserver *observer, LiveLayerItem *layer);
     ~SelectionFrameSet();
 
-    // Replaces all frames by one per live object; objects already destroyed get none.
+    // Frames exactly the live objects: the frames of objects framed already stay as they are,
+    // objects already destroyed get none.
     void setItems(const QList<QPointer<QGraphicsObject>> &objects);
     void clear();
+    // The frame of that item, or every frame when null, is to be put in place again.
+    void invalidate(QGraphicsItem *item = nullptr);
 
-    // The frame around an item, or null.
+    // The frame around an item, or null; frames are brought in place first.
     QGraphicsPolygonItem *frameFor(QGraphicsItem *item) const;
-    int count() const { return frames.size(); }
+    int count() const;
 
 private:
     Q_DISABLE_COPY(SelectionFrameSet)
+    struct Frame
+    {
+        QPointer<QGraphicsObject> object;
+        QGraphicsPolygonItem *polygon = nullptr;
+    };
+
+    QGraphicsPolygonItem *makeFrame();
+    void place(QGraphicsItem *item, QGraphicsPolygonItem *frame) const;
+    void refresh();
+    void removeFrames(const QSet<QGraphicsPolygonItem *> &gone);
     // The bounding rectangle of the scene outline of the item and its descendants other than
     // overlays, edge by edge.
     void gatherBounds(QGraphicsItem *item, QRectF *bounds, bool *any) const;
 
-    QHash<QGraphicsItem *, QGraphicsPolygonItem *> frames;
+    QHash<QGraphicsItem *, Frame> frames;
     // Every frame, in the order made: they are removed last first, which takes each off the
     // end of the layer's children instead of searching the list for it.
     QList<QGraphicsPolygonItem *> ownFrames;
+    QSet<QGraphicsItem *> dirty;
+    bool allDirty = false;
     QPointer<LiveLayerItem> layer;
     QDeclarativeViewObserver *observer;
+    std::unique_ptr<DeferredRefresh> deferred;
 };
 
 #endif // SELECTIONFRAMESET_H

@@ -42,8 +42,9 @@ private Q_SLOTS:
     void boxesAreReused();
     void fadeSteps();
     void fadeOnTheRealTimer();
-    void geometryRestartsTheFade_data();
-    void geometryRestartsTheFade();
+    void geometryKeepsTheFade_data();
+    void geometryKeepsTheFade();
+    void followsWithinOnePass();
     void turnedAndNestedItems();
     void followsWhatMovesTheItem_data();
     void followsWhatMovesTheItem();
@@ -282,43 +283,71 @@ void tst_BoundingRectHighlighter::fadeOnTheRealTimer()
     QCOMPARE(outerOpacities(), QList<qreal> {1.0});
 }
 
-void tst_BoundingRectHighlighter::geometryRestartsTheFade_data()
+void tst_BoundingRectHighlighter::geometryKeepsTheFade_data()
 {
     QTest::addColumn<QByteArray>("property");
     QTest::addColumn<QVariant>("value");
-    QTest::addColumn<bool>("restarts");
+    QTest::addColumn<int>("fadedSteps"); // before the change
     QTest::addColumn<QRectF>("frame");
 
-    QTest::newRow("x") << QByteArray("x") << QVariant(50.0) << true << QRectF(50, 40, 60, 60);
-    QTest::newRow("y") << QByteArray("y") << QVariant(45.0) << true << QRectF(40, 45, 60, 60);
-    QTest::newRow("width") << QByteArray("width") << QVariant(20.0) << true
-                           << QRectF(40, 40, 20, 60);
-    QTest::newRow("height") << QByteArray("height") << QVariant(30.0) << true
-                            << QRectF(40, 40, 60, 30);
-    QTest::newRow("rotation") << QByteArray("rotation") << QVariant(90.0) << true
+    QTest::newRow("x, faded in") << QByteArray("x") << QVariant(50.0) << 10
+                                 << QRectF(50, 40, 60, 60);
+    QTest::newRow("x, mid-fade") << QByteArray("x") << QVariant(50.0) << 4
+                                 << QRectF(50, 40, 60, 60);
+    QTest::newRow("y") << QByteArray("y") << QVariant(45.0) << 10 << QRectF(40, 45, 60, 60);
+    QTest::newRow("width") << QByteArray("width") << QVariant(20.0) << 10 << QRectF(40, 40, 20, 60);
+    QTest::newRow("height, mid-fade")
+        << QByteArray("height") << QVariant(30.0) << 7 << QRectF(40, 40, 60, 30);
+    QTest::newRow("rotation") << QByteArray("rotation") << QVariant(90.0) << 10
                               << QRectF(40, 40, 60, 60);
     // Half the size about its centre (70, 70).
-    QTest::newRow("scale") << QByteArray("scale") << QVariant(0.5) << true
-                           << QRectF(55, 55, 30, 30);
+    QTest::newRow("scale") << QByteArray("scale") << QVariant(0.5) << 10 << QRectF(55, 55, 30, 30);
 }
 
-void tst_BoundingRectHighlighter::geometryRestartsTheFade()
+// A moving item takes its frame along and leaves the fade where it is: an animation that
+// restarted it on every step would never let the outer line appear.
+void tst_BoundingRectHighlighter::geometryKeepsTheFade()
 {
     QFETCH(QByteArray, property);
     QFETCH(QVariant, value);
-    QFETCH(bool, restarts);
+    QFETCH(int, fadedSteps);
     QFETCH(QRectF, frame);
 
     highlighter->highlightItems({a, b});
-    tick(10);
-    QVERIFY(!timer()->isActive());
+    tick(fadedSteps);
+    const bool fading = fadedSteps < 10;
+    QCOMPARE(timer()->isActive(), fading);
 
     QVERIFY(a->setProperty(property.constData(), value));
-    QCOMPARE(timer()->isActive(), restarts);
-    QCOMPARE(highlighter->fadeStep(), restarts ? 0 : 10);
-    const qreal opacity = restarts ? 0.0 : 1.0;
+    QCOMPARE(timer()->isActive(), fading);
+    QCOMPARE(highlighter->fadeStep(), fadedSteps);
+    const qreal opacity = fadedSteps / 10.0;
     QCOMPARE(outerOpacities(), (QList<qreal> {opacity, opacity}));
     QCOMPARE(inner(a), frame);
+    QCOMPARE(inner(b), QRectF(30, 30, 80, 80));
+}
+
+// Each change of an animation step reaches the frame's lines once, on the next pass of the event
+// loop: the lines are the same items all along, and the polygons are set only then.
+void tst_BoundingRectHighlighter::followsWithinOnePass()
+{
+    highlighter->highlightItems({a, b});
+    BoundingBox *box = boxOf(a);
+    QVERIFY(box);
+    BoundingBoxPolygonItem *line = box->innerPolygon;
+    const QRectF before = line->polygon().boundingRect();
+    QCOMPARE(before, QRectF(40, 40, 60, 60));
+
+    a->setX(50);
+    a->setY(45);
+    a->setProperty("width", 20.0);
+    // Nothing is measured until the pass.
+    QCOMPARE(line->polygon().boundingRect(), before);
+    QCoreApplication::processEvents();
+    QCOMPARE(line->polygon().boundingRect(), QRectF(50, 45, 20, 60));
+    QCOMPARE(boxOf(a), box);
+    QCOMPARE(box->innerPolygon, line);
+    QCOMPARE(allBoxes().size(), 2);
     QCOMPARE(inner(b), QRectF(30, 30, 80, 80));
 }
 

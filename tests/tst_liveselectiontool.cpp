@@ -70,6 +70,8 @@ private Q_SLOTS:
     void hoverHighlights();
     void framesFollowSelection();
     void framesFollowGeometry();
+    void framesFollowWithinOnePass_data();
+    void framesFollowWithinOnePass();
     void toolSwitchClearsAndRestores();
 };
 
@@ -642,6 +644,54 @@ void tst_LiveSelectionTool::framesFollowGeometry()
     a->setX(10);
     QCOMPARE(frames.frameFor(scene.item("b")), frameOfB);
     QCOMPARE(frames.count(), 1);
+}
+
+void tst_LiveSelectionTool::framesFollowWithinOnePass_data()
+{
+    QTest::addColumn<QByteArray>("moved"); // what an animation step moves
+    QTest::addColumn<QRectF>("frame"); // where the frame of moverChild is after the pass
+
+    // moverChild at (15, 15) in mover at (10, 10); both selected, with the wanderer.
+    QTest::newRow("the item itself") << QByteArray("moverChild") << QRectF(25, 27, 20, 20);
+    QTest::newRow("its selected ancestor") << QByteArray("mover") << QRectF(25, 27, 20, 20);
+}
+
+// An animation step changes x and y (and whatever else it animates) one after the other; the
+// frame of a moving item is put in place once, on the next pass of the event loop, and stays the
+// same item throughout: frames are made and deleted only when the selection changes.
+void tst_LiveSelectionTool::framesFollowWithinOnePass()
+{
+    QFETCH(QByteArray, moved);
+    QFETCH(QRectF, frame);
+
+    SelectionScene scene(QStringLiteral("following.qml"));
+    scene.select(names({"mover", "moverChild", "wanderer"}));
+    const SelectionFrameSet &frames = scene.tool()->frames();
+    QGraphicsPolygonItem *frameOfChild = frames.frameFor(scene.item("moverChild"));
+    QGraphicsPolygonItem *frameOfWanderer = frames.frameFor(scene.item("wanderer"));
+    QVERIFY(frameOfChild && frameOfWanderer);
+    const QRectF before = frameOfChild->polygon().boundingRect();
+    QCOMPARE(before, QRectF(15, 15, 20, 20));
+    const QPolygonF wanderer = frameOfWanderer->polygon();
+    const int layerItems = scene.d->layerItem->childItems().size();
+
+    QGraphicsObject *item = scene.item(moved.constData());
+    item->setX(item->x() + 10);
+    item->setY(item->y() + 12);
+    QCOMPARE(frameOfChild->polygon().boundingRect(), before);
+    QCoreApplication::processEvents();
+    QCOMPARE(frameOfChild->polygon().boundingRect(), frame);
+    // The same frames, no new ones; what did not move kept its polygon.
+    QCOMPARE(frames.count(), 3);
+    QCOMPARE(frames.frameFor(scene.item("moverChild")), frameOfChild);
+    QCOMPARE(frames.frameFor(scene.item("wanderer")), frameOfWanderer);
+    QCOMPARE(frameOfWanderer->polygon(), wanderer);
+    QCOMPARE(scene.d->layerItem->childItems().size(), layerItems);
+
+    // Selecting fewer keeps the frames of those that stay.
+    scene.select(names({"moverChild"}));
+    QCOMPARE(frames.count(), 1);
+    QCOMPARE(frames.frameFor(scene.item("moverChild")), frameOfChild);
 }
 
 void tst_LiveSelectionTool::toolSwitchClearsAndRestores()

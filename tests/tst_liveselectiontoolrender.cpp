@@ -184,11 +184,13 @@ void tst_LiveSelectionToolRender::highlightFrame()
     COMPARE_PIXEL(image, 21, 70, colorOfC);
     COMPARE_PIXEL(image, 18, 70, colorOfD);
 
-    // While the outer line fades in, only the inner one is fully there.
+    // A move takes both lines along and leaves the faded-in outer one as it was.
     scene->item("c")->setX(25);
-    const QImage fading = grab();
-    COMPARE_PIXEL(fading, 25, 70, innerHighlight);
-    COMPARE_PIXEL(fading, 24, 70, colorOfD);
+    const QImage moved = grab();
+    COMPARE_PIXEL(moved, 25, 70, innerHighlight);
+    COMPARE_PIXEL(moved, 24, 70, outerHighlight);
+    COMPARE_PIXEL(moved, 20, 70, colorOfD);
+    COMPARE_PIXEL(moved, 19, 70, colorOfD);
 
     // Leaving the item takes the frame away.
     scene->move(QPoint(60, 200));

@@ -204,8 +204,11 @@ void LiveSelectionTool::selectedItemsChanged(const QList<QGraphicsItem *> &items
 
 void LiveSelectionTool::repaintBoundingRects()
 {
-    if (geometry.isFollowed(sender()))
-        selectionFrames.setItems(watchedObjects);
+    QObject *source = sender();
+    // A selected item that moves alone moves its own frame; an ancestor or a transform may
+    // move any of them. Either way the frames are put in place once, on the next pass.
+    if (geometry.isFollowed(source))
+        selectionFrames.invalidate(geometry.soleFollowed(source));
 }
 
 void LiveSelectionTool::showItemsMenu(const QList<QGraphicsItem *> &items, const QPoint &globalPos)
