@@ -42,8 +42,7 @@ BoundingRectHighlighter::BoundingRectHighlighter(QDeclarativeViewObserver *obser
     : LiveLayerItem(observer->view()->scene()),
       observer(observer),
       animationTimer(new QTimer(this)),
-      deferred(new DeferredRefresh(
-          observer->view(), [this] { updateMovedBoxes(); }, this))
+      deferred(new DeferredRefresh([this] { updateMovedBoxes(); }, this))
 {
     animationTimer->setInterval(fadeInterval);
     animationTimer->setSingleShot(false);
@@ -236,7 +235,7 @@ void BoundingRectHighlighter::animTimeout()
 // never let the outer line appear.
 void BoundingRectHighlighter::refresh()
 {
-    QObject *source = sender();
+    QObject *source = geometry.source();
     if (!geometry.isFollowed(source) || activeBoxes.isEmpty())
         return;
     if (QGraphicsObject *item = geometry.soleFollowed(source))

@@ -18,7 +18,7 @@ class QDeclarativeViewObserver;
 // Frames the items the observer highlights: the selection the debug client sets and the item
 // under the pointer. A second overlay layer in the view's scene; each frame is a box of two
 // polygons, its child items, whose outer line fades in whenever a frame is added. A box follows
-// its item as it moves, once per pass of the event loop (or before the view paints); released
+// its item as it moves, once per pass of the event loop; released
 // boxes are kept for reuse.
 class BoundingRectHighlighter : public LiveLayerItem
 {

@@ -11,19 +11,6 @@ namespace {
 // Objects kept connected without being watched, at most.
 constexpr int maxLingering = 2048;
 
-const QVector<int> &itemSignalIndexes()
-{
-    static const QVector<int> indexes = [] {
-        const QMetaObject &meta = QGraphicsObject::staticMetaObject;
-        return QVector<int> {
-            meta.indexOfSignal("xChanged()"),        meta.indexOfSignal("yChanged()"),
-            meta.indexOfSignal("widthChanged()"),    meta.indexOfSignal("heightChanged()"),
-            meta.indexOfSignal("rotationChanged()"), meta.indexOfSignal("scaleChanged()"),
-            meta.indexOfSignal("parentChanged()")};
-    }();
-    return indexes;
-}
-
 // The notify signals of a transform's properties (a Rotation's angle, origin and axis, ...),
 // looked up once for each class.
 QVector<int> transformSignalIndexes(const QMetaObject *meta)
@@ -44,6 +31,25 @@ QVector<int> transformSignalIndexes(const QMetaObject *meta)
 
 } // namespace
 
+// Hears the change signals of one transform for a watch: a transform's signals are known only
+// by index, and a slot of its own tells which transform changed without asking sender().
+class GeometryWatchRelay : public QObject
+{
+    Q_OBJECT
+public:
+    GeometryWatchRelay(GeometryWatch *watch, QObject *transform)
+        : m_watch(watch), m_transform(transform)
+    {
+    }
+
+public Q_SLOTS:
+    void changed() { m_watch->notify(m_transform); }
+
+private:
+    GeometryWatch *m_watch;
+    QObject *m_transform;
+};
+
 GeometryWatch::GeometryWatch(QObject *receiver, const char *slot)
     : m_receiver(receiver), m_slot(receiver->metaObject()->indexOfSlot(slot))
 {
@@ -53,10 +59,17 @@ GeometryWatch::GeometryWatch(QObject *receiver, const char *slot)
 GeometryWatch::~GeometryWatch()
 {
     // The receiver may outlive its watch; no signal may reach a slot that would ask it.
-    for (auto it = m_connected.cbegin(); it != m_connected.cend(); ++it) {
-        if (it.value().object)
-            disconnectFrom(it.key(), it.value());
-    }
+    for (auto it = m_connected.begin(); it != m_connected.end(); ++it)
+        disconnectFrom(it.value());
+}
+
+void GeometryWatch::notify(QObject *source)
+{
+    QObject *outer = m_source;
+    m_source = source;
+    void *arguments[] = {nullptr};
+    QMetaObject::metacall(m_receiver, QMetaObject::InvokeMetaMethod, m_slot, arguments);
+    m_source = outer;
 }
 
 void GeometryWatch::follow(QGraphicsObject *object)
@@ -99,7 +112,7 @@ bool GeometryWatch::isFollowed(QObject *sender)
     if (it == m_sources.cend()) {
         const auto connection = m_connected.find(sender);
         if (connection != m_connected.end()) {
-            disconnectFrom(sender, connection.value());
+            disconnectFrom(connection.value());
             m_connected.erase(connection);
         }
         return false;
@@ -201,17 +214,38 @@ void GeometryWatch::recountAll()
 
 void GeometryWatch::connectTo(QObject *object, bool isItem)
 {
-    Connection connection {
-        object, isItem ? itemSignalIndexes() : transformSignalIndexes(object->metaObject())};
-    for (int signal : qAsConst(connection.signalIndexes))
-        QMetaObject::connect(object, signal, m_receiver, m_slot);
+    Connection connection;
+    connection.object = object;
+    if (isItem) {
+        // Connected to functors that name the item: a slot that asked sender() would search
+        // every connection made to the receiver, a thousand selected items' among them.
+        auto *item = static_cast<QGraphicsObject *>(object);
+        auto changed = [this, object] { notify(object); };
+        for (void (QGraphicsObject::*signal)() :
+             {&QGraphicsObject::xChanged, &QGraphicsObject::yChanged,
+              &QGraphicsObject::widthChanged, &QGraphicsObject::heightChanged,
+              &QGraphicsObject::rotationChanged, &QGraphicsObject::scaleChanged,
+              &QGraphicsObject::parentChanged})
+            connection.handles.append(QObject::connect(item, signal, m_receiver, changed));
+    } else {
+        auto *relay = new GeometryWatchRelay(this, object);
+        const int slot = GeometryWatchRelay::staticMetaObject.indexOfSlot("changed()");
+        const QVector<int> signalIndexes = transformSignalIndexes(object->metaObject());
+        for (int signal : signalIndexes)
+            QMetaObject::connect(object, signal, relay, slot);
+        connection.relay = relay;
+    }
     m_connected.insert(object, connection);
 }
 
-void GeometryWatch::disconnectFrom(QObject *object, const Connection &connection)
+void GeometryWatch::disconnectFrom(Connection &connection)
 {
-    for (int signal : connection.signalIndexes)
-        QMetaObject::disconnect(object, signal, m_receiver, m_slot);
+    // Safe once the object has gone: its connections went with it, and the handles know.
+    for (const QMetaObject::Connection &handle : qAsConst(connection.handles))
+        QObject::disconnect(handle);
+    connection.handles.clear();
+    delete connection.relay;
+    connection.relay = nullptr;
 }
 
 void GeometryWatch::trimLingering()
@@ -223,8 +257,9 @@ void GeometryWatch::trimLingering()
             ++it;
             continue;
         }
-        if (it.value().object)
-            disconnectFrom(it.key(), it.value());
+        disconnectFrom(it.value());
         it = m_connected.erase(it);
     }
 }
+
+#include "geometrywatch.moc"

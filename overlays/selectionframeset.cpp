@@ -12,9 +12,7 @@
 #include <QtWidgets/qgraphicsscene.h>
 
 SelectionFrameSet::SelectionFrameSet(QDeclarativeViewObserver *observer, LiveLayerItem *layer)
-    : layer(layer),
-      observer(observer),
-      deferred(new DeferredRefresh(observer->view(), [this] { refresh(); }))
+    : layer(layer), observer(observer), deferred(new DeferredRefresh([this] { refresh(); }))
 {
 }
 

@@ -20,7 +20,7 @@ class QDeclarativeViewObserver;
 // A thin frame around each selected item, drawn in an overlay layer. A frame is made when its
 // item joins the selection and deleted when it leaves; in between the owner tells the set which
 // item moved (invalidate()), and the frames that show it are put in place once, on the next
-// pass of the event loop or before the view paints, whichever comes first.
+// pass of the event loop.
 class SelectionFrameSet
 {
 public:

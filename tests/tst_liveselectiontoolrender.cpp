@@ -115,6 +115,8 @@ void tst_LiveSelectionToolRender::frameMovesWithItsItem()
     scene->select(names({"a"}));
     QGraphicsObject *a = scene->item("a");
     a->setPos(55, 45);
+    // The frame follows on the next pass of the event loop.
+    QCoreApplication::sendPostedEvents();
     const QImage image = grab();
 
     COMPARE_PIXEL(image, 55, 70, frameColor);
@@ -186,6 +188,7 @@ void tst_LiveSelectionToolRender::highlightFrame()
 
     // A move takes both lines along and leaves the faded-in outer one as it was.
     scene->item("c")->setX(25);
+    QCoreApplication::sendPostedEvents();
     const QImage moved = grab();
     COMPARE_PIXEL(moved, 25, 70, innerHighlight);
     COMPARE_PIXEL(moved, 24, 70, outerHighlight);

@@ -43,19 +43,19 @@ bool fuzzyEqual(const QRectF &a, const QRectF &b)
         && qAbs(a.width() - b.width()) < 1e-6 && qAbs(a.height() - b.height()) < 1e-6;
 }
 
-// A receiver as the tools are: its slot asks the watch about the sender first.
+// A receiver as the tools are: its slot asks the watch about the source of the change first.
 class GeometryFollower : public QObject
 {
     Q_OBJECT
 public:
     GeometryWatch watch {this, "changed()"};
-    QList<QObject *> calls; // senders the slot went on for
+    QList<QObject *> calls; // sources the slot went on for
 
 public Q_SLOTS:
     void changed()
     {
-        if (watch.isFollowed(sender()))
-            calls.append(sender());
+        if (watch.isFollowed(watch.source()))
+            calls.append(watch.source());
     }
 };
 

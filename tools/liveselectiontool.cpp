@@ -204,7 +204,7 @@ void LiveSelectionTool::selectedItemsChanged(const QList<QGraphicsItem *> &items
 
 void LiveSelectionTool::repaintBoundingRects()
 {
-    QObject *source = sender();
+    QObject *source = geometry.source();
     // A selected item that moves alone moves its own frame; an ancestor or a transform may
     // move any of them. Either way the frames are put in place once, on the next pass.
     if (geometry.isFollowed(source))

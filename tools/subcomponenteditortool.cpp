@@ -284,7 +284,7 @@ void SubcomponentEditorTool::dropLevelsFrom(int index)
 // The hole follows the context as it moves, turns or grows.
 void SubcomponentEditorTool::resizeMask()
 {
-    if (!m_geometry.isFollowed(sender()) || m_contextStack.isEmpty())
+    if (!m_geometry.isFollowed(m_geometry.source()) || m_contextStack.isEmpty())
         return;
     // An ancestor of a context may be what its view gave up.
     leaveDetachedContexts();
