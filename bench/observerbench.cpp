@@ -2,8 +2,11 @@
 
 #include "benchoptions.h"
 #include "benchscene.h"
+#include "boundingbox.h"
+#include "boundingboxpolygonitem.h"
 #include "boundingrecthighlighter.h"
 #include "colorpickertool.h"
+#include "gridscene.h"
 #include "instrumentationpause.h"
 #include "liveselectiontool.h"
 #include "observerprotocol.h"
@@ -16,6 +19,7 @@
 #include "roundtripclient.h"
 
 #include <QtCore/qcoreapplication.h>
+#include <QtCore/qtimer.h>
 #include <QtGui/qevent.h>
 #include <QtGui/qpainter.h>
 #include <QtTest/qtest.h>
@@ -156,6 +160,31 @@ void moveAll(const QList<QDeclarativeItem *> &items, int *frame)
     const qreal dx = (*frame)++ % 2 ? -1 : 1;
     for (QDeclarativeItem *item : items)
         item->setX(item->x() + dx);
+}
+
+// One animation frame of the grid: each tile a pixel across and down, and back on the next.
+void stepTiles(const QList<QDeclarativeItem *> &tiles, int *frame)
+{
+    const qreal d = (*frame)++ % 2 ? -1 : 1;
+    for (QDeclarativeItem *tile : tiles) {
+        tile->setX(tile->x() + d);
+        tile->setY(tile->y() + d);
+    }
+}
+
+// The highlight box the observer puts around what the pointer hovers at `pos`: the root's child
+// that holds the topmost item there, with its descendants, a pixel out for the outer line.
+QRectF hoverBoxAt(QDeclarativeView *view, const QPoint &pos)
+{
+    const QList<QGraphicsItem *> hits = view->items(pos);
+    QGraphicsItem *root = view->rootObject();
+    QGraphicsItem *item = hits.isEmpty() ? nullptr : hits.first();
+    while (item && item->parentItem() && item->parentItem() != root)
+        item = item->parentItem();
+    if (!item || item == root)
+        return QRectF();
+    const QRectF area = item->boundingRect() | item->childrenBoundingRect();
+    return item->mapToScene(area).boundingRect().adjusted(-1, -1, 1, 1);
 }
 
 // Median round trips to the observer, the echo and the echo through the application's thread
@@ -501,9 +530,11 @@ void ObserverBench::selectionFrames()
             moveAll(moving, &frame);
         }
         scene->settle();
+        // The frames follow on the next pass: the figure takes it in, on both sides.
         QBENCHMARK
         {
             moveAll(moving, &frame);
+            flushPostedEvents();
         }
         QCOMPARE(observation.d->selectionTool->frames().count(), moving.size());
     } else {
@@ -512,9 +543,11 @@ void ObserverBench::selectionFrames()
             moveAll(moving, &frame);
         }
         scene->settle();
+        // The frames follow on the next pass: the figure takes it in, on both sides.
         QBENCHMARK
         {
             moveAll(moving, &frame);
+            flushPostedEvents();
         }
     }
     // Back where they were, for the benchmarks that follow.
@@ -545,9 +578,11 @@ void ObserverBench::clientSelectionFrames()
             moveAll(moving, &frame);
         }
         scene->settle();
+        // The frames follow on the next pass: the figure takes it in, on both sides.
         QBENCHMARK
         {
             moveAll(moving, &frame);
+            flushPostedEvents();
         }
         QCOMPARE(observation.d->selectionTool->frames().count(), moving.size());
         QCOMPARE(observation.d->highlighter->boxes().size(), moving.size());
@@ -557,13 +592,143 @@ void ObserverBench::clientSelectionFrames()
             moveAll(moving, &frame);
         }
         scene->settle();
+        // The frames follow on the next pass: the figure takes it in, on both sides.
         QBENCHMARK
         {
             moveAll(moving, &frame);
+            flushPostedEvents();
         }
     }
     if (frame % 2)
         moveAll(moving, &frame);
+}
+
+void ObserverBench::animatedSelection_data()
+{
+    QTest::addColumn<int>("itemCount"); // the selected, moving tiles
+    QTest::addColumn<int>("side");
+    for (int count : {1, 10, 100, 1000}) {
+        QTest::addRow("%d/observer", count) << count << int(ObserverSide);
+        QTest::addRow("%d/qt", count) << count << int(QtSide);
+    }
+}
+
+void ObserverBench::animatedSelection()
+{
+    QFETCH(int, itemCount);
+    QFETCH(int, side);
+    GridScene scene;
+    QDeclarativeView *view = scene.view();
+    const QList<QDeclarativeItem *> tiles = scene.spreadTiles(itemCount);
+    QCOMPARE(tiles.size(), itemCount);
+    int frame = 0;
+
+    if (side == ObserverSide) {
+        QScopedPointer<QDeclarativeViewObserver> observer(new QDeclarativeViewObserver(view, view));
+        observer->setDesignModeBehavior(true);
+        observer->setSelection(graphicsItems(tiles));
+        {
+            InstrumentationPause pause;
+            stepTiles(tiles, &frame);
+            flushPostedEvents();
+        }
+        scene.settle();
+        QBENCHMARK
+        {
+            stepTiles(tiles, &frame);
+            flushPostedEvents();
+        }
+        // Every frame is there, around its tile where the tile is now.
+        const SelectionFrameSet &frames =
+            QDeclarativeViewObserverPrivate::get(observer.data())->selectionTool->frames();
+        QCOMPARE(frames.count(), itemCount);
+        QDeclarativeItem *last = tiles.last();
+        QCOMPARE(frames.frameFor(last)->polygon().boundingRect(),
+                 observer->clampToViewBounds(last->sceneBoundingRect()));
+    } else {
+        // The floor's polygons sit in a layer of their own, as the observer's frames do, with
+        // the frames' pen.
+        QScopedPointer<QGraphicsRectItem> layer(new QGraphicsRectItem);
+        view->scene()->addItem(layer.data());
+        layer->setZValue(1);
+        const QPen pen(QBrush(QColor(108, 141, 221)), 0);
+        QList<QGraphicsPolygonItem *> polygons;
+        for (QDeclarativeItem *tile : tiles) {
+            auto polygon =
+                new QGraphicsPolygonItem(QPolygonF(tile->sceneBoundingRect()), layer.data());
+            polygon->setPen(pen);
+            polygons.append(polygon);
+        }
+        {
+            InstrumentationPause pause;
+            stepTiles(tiles, &frame);
+            flushPostedEvents();
+        }
+        scene.settle();
+        QBENCHMARK
+        {
+            stepTiles(tiles, &frame);
+            for (int i = 0; i < tiles.size(); ++i)
+                polygons.at(i)->setPolygon(QPolygonF(tiles.at(i)->sceneBoundingRect()));
+            flushPostedEvents();
+        }
+        // Last first: each comes off the end of the layer's children.
+        while (!polygons.isEmpty())
+            delete polygons.takeLast();
+    }
+}
+
+void ObserverBench::highlightFade_data()
+{
+    addRows();
+}
+
+void ObserverBench::highlightFade()
+{
+    QFETCH(int, itemCount);
+    QFETCH(int, side);
+    BenchScene *scene = BenchScene::scene(itemCount);
+    QDeclarativeView *view = scene->view();
+    const QPoint a = BenchScene::pointA();
+    const QRectF box = hoverBoxAt(view, a);
+    QVERIFY(!box.isEmpty());
+
+    if (side == ObserverSide) {
+        Observation observation(scene);
+        BoundingRectHighlighter *highlighter = observation.d->highlighter;
+        Pointer pointer(view->viewport());
+        {
+            InstrumentationPause pause;
+            pointer.move(a);
+            // The fade is stepped by hand: four steps in, as the timer would have them.
+            highlighter->findChild<QTimer *>()->stop();
+            for (int i = 0; i < 4; ++i)
+                QMetaObject::invokeMethod(highlighter, "animTimeout");
+            flushPostedEvents();
+        }
+        scene->settle();
+        QBENCHMARK
+        {
+            QMetaObject::invokeMethod(highlighter, "animTimeout");
+            flushPostedEvents();
+        }
+        const QList<BoundingBox *> boxes = highlighter->boxes();
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes.first()->outerPolygon->polygon().boundingRect(), box);
+        QVERIFY(highlighter->fadeStep() > 4);
+        view->setToolTip(QString());
+    } else {
+        // What the view repaints for the outer line: its rectangle in the viewport, two pixels
+        // out for antialiasing.
+        const QRect dirty = view->mapFromScene(box).boundingRect().adjusted(-2, -2, 2, 2);
+        scene->settle();
+        QBENCHMARK
+        {
+            view->viewport()->update(dirty);
+            flushPostedEvents();
+        }
+        qInfo("the fade repaints %d x %d pixels", dirty.width(), dirty.height());
+    }
 }
 
 void ObserverBench::roundTrip_data()

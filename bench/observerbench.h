@@ -47,6 +47,15 @@ private Q_SLOTS:
     void selectionFrames();
     void clientSelectionFrames_data();
     void clientSelectionFrames();
+    // One animation frame of N selected tiles of the grid scene (1, 10, 100, 1,000), each moving
+    // a pixel across and down, with the frames put in place and the view repainted, vs the same
+    // moves into a view without observer that sets N polygons of its own and repaints.
+    void animatedSelection_data();
+    void animatedSelection();
+    // One step of the highlight's fade over a hovered group, repainted, vs repainting the same
+    // rectangle of a view without observer.
+    void highlightFade_data();
+    void highlightFade();
     // SetDesignMode to the plugin over loopback TCP until its answer is back vs an echo service
     // on the same debug server: median wall time.
     void roundTrip_data();
