@@ -13,3 +13,5 @@ observer_add_test(tst_liveselectiontoolrender SOURCES tst_liveselectiontoolrende
 observer_add_test(tst_zoomedpicking SOURCES tst_zoomedpicking.cpp LIBS observercore)
 # The first-hit pick against the full hit test, over random scenes.
 observer_add_test(tst_contexthittest SOURCES tst_contexthittest.cpp LIBS observercore)
+# What stays in the window after the overlays change, against a full repaint.
+observer_add_test(tst_overlayrepaint SOURCES tst_overlayrepaint.cpp LIBS observercore)

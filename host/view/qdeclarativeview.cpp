@@ -165,9 +165,10 @@ QDeclarativeView::QDeclarativeView(QWidget *parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    // Overlays drawn on top of the items (selection frames, highlights) may paint a pen's width
-    // beyond their bounds; repainting the whole viewport never leaves traces of them.
-    setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
+    // Only what changed is repainted, as one rectangle around it: every item reports what it
+    // paints in its bounding rectangle, and the view adds two pixels around each change for
+    // antialiased and one-pixel cosmetic lines (the overlays' frames among them).
+    setViewportUpdateMode(QGraphicsView::BoundingRectViewportUpdate);
     setFocusPolicy(Qt::StrongFocus);
     d->updateSceneRect();
 

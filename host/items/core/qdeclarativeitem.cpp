@@ -397,6 +397,9 @@ void QDeclarativeItem::setClip(bool clip)
 {
     if (this->clip() == clip)
         return;
+    // What an item paints may depend on it (a Text shows what runs past its width unless it
+    // clips): the old area is repainted too.
+    prepareGeometryChange();
     setFlag(ItemClipsChildrenToShape, clip);
     Q_EMIT clipChanged(clip);
 }
