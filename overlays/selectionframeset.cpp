@@ -28,9 +28,8 @@ void SelectionFrameSet::setItems(const QList<QPointer<QGraphicsObject>> &objects
         clear();
         return;
     }
-    // What moved meanwhile is put in place first, so that the kept frames are up to date.
-    deferred->flush();
-
+    // Kept frames that moved meanwhile stay marked for the next pass: the selection may change
+    // while one of its items is being destroyed, when nothing may measure it.
     QHash<QGraphicsItem *, Frame> kept;
     kept.reserve(objects.size());
     QList<QGraphicsPolygonItem *> made;
