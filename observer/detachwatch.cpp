@@ -17,6 +17,9 @@ void DetachWatch::watch(const QList<QGraphicsObject *> &objects)
         if (!object)
             continue;
         wanted.insert(object);
+        // Most items are in no delegate at all: one look at their QML context tells.
+        if (!DelegateBoundary::rowOf(object))
+            continue;
         for (QGraphicsItem *item = object->parentItem(); item; item = item->parentItem()) {
             if (DelegateBoundary::isDelegate(item))
                 wanted.insert(item->toGraphicsObject());

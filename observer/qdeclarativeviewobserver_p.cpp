@@ -511,7 +511,9 @@ void QDeclarativeViewObserverPrivate::highlightObjects(const QList<QGraphicsObje
     }
     if (highlighter) {
         highlighter->highlightItems(framed);
-        highlightWatch->watch(highlighter->highlightedItems());
+        // Nothing to frame leaves the frames, and what they follow, as they are.
+        if (!framed.isEmpty())
+            highlightWatch->watch(framed);
     }
 }
 

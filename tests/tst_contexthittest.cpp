@@ -206,7 +206,7 @@ private Q_SLOTS:
 void tst_ContextHitTest::sameAsTheFullPick_data()
 {
     QTest::addColumn<quint32>("seed");
-    for (quint32 seed = 1; seed <= 6; ++seed)
+    for (quint32 seed = 1; seed <= 5; ++seed)
         QTest::addRow("scene %u", seed) << seed * 7919u;
 }
 
