@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The install tree works on its own: qmlhost from the prefix loads the installed plugin (a client
 # is greeted by the observer), observerctl talks to it, and the diet front end beside the plugin
-# runs. No environment variable points anywhere.
+# runs, and the inspector starts. No environment variable points anywhere.
 #   check_install.sh BUILD_DIR SOURCE_DIR
 set -euo pipefail
 build=$1
@@ -44,4 +44,7 @@ out=$("$prefix/bin/observerctl" --port "$port" --timeout 20 --verbose design on 
 echo "$out"
 grep -qx "<- ToolChanged 1 (SingleSelect)" <<<"$out"
 grep -qx "<- SetDesignMode true" <<<"$out"
+
+# The inspector runs from the prefix too (its help needs no display).
+"$prefix/bin/inspector" --help | grep -q "^Usage: inspector" || { echo "inspector does not run"; exit 1; }
 echo "install tree ok"

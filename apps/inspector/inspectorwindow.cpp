@@ -165,8 +165,11 @@ void InspectorWindowPrivate::build()
     treeView->setDropIndicatorShown(true);
     treeView->setDragDropMode(QAbstractItemView::DragDrop);
     treeView->setDefaultDropAction(Qt::MoveAction);
+    // Fixed widths: sizing columns to their contents measures every row of a large tree.
     treeView->header()->setStretchLastSection(false);
-    treeView->header()->setSectionResizeMode(ObjectTreeModel::TypeColumn, QHeaderView::Stretch);
+    treeView->header()->setDefaultSectionSize(110);
+    treeView->header()->resizeSection(ObjectTreeModel::TypeColumn, 180);
+    treeView->header()->resizeSection(ObjectTreeModel::DebugIdColumn, 64);
     treeView->setAllColumnsShowFocus(true);
     leftLayout->addWidget(treeView, 1);
 
@@ -186,8 +189,11 @@ void InspectorWindowPrivate::build()
     propView->setAlternatingRowColors(true);
     propView->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
                               | QAbstractItemView::SelectedClicked);
-    propView->header()->setSectionResizeMode(PropertyModel::NameColumn,
-                                             QHeaderView::ResizeToContents);
+    propView->header()->setStretchLastSection(false);
+    propView->header()->setSectionResizeMode(PropertyModel::ValueColumn, QHeaderView::Stretch);
+    propView->header()->resizeSection(PropertyModel::NameColumn, 130);
+    propView->header()->resizeSection(PropertyModel::TypeColumn, 80);
+    propView->header()->resizeSection(PropertyModel::BindingColumn, 80);
     propView->setToolTip(
         InspectorWindow::tr("Double-click or press F2 on a value or a binding to change it"));
     rightLayout->addWidget(propView, 1);
@@ -205,8 +211,8 @@ void InspectorWindowPrivate::build()
     splitter->setObjectName(QStringLiteral("splitter"));
     splitter->addWidget(left);
     splitter->addWidget(right);
-    splitter->setStretchFactor(0, 3);
-    splitter->setStretchFactor(1, 2);
+    splitter->setStretchFactor(0, 1);
+    splitter->setStretchFactor(1, 1);
     q->setCentralWidget(splitter);
 
     // Actions.

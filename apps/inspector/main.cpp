@@ -6,8 +6,48 @@
 #include <QtCore/qsettings.h>
 #include <QtWidgets/qapplication.h>
 
+#include <QtCore/qsocketnotifier.h>
+
+#include <csignal>
 #include <cstdio>
 #include <vector>
+
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+int signalSockets[2] = {-1, -1};
+
+void onTerminationSignal(int)
+{
+    const char byte = 1;
+    // Only async-signal-safe work here: the event loop does the rest.
+    if (::write(signalSockets[1], &byte, 1) < 0) { }
+}
+
+// SIGTERM, SIGINT and SIGHUP close the window as a person would, so that the settings are
+// saved and a program the inspector started is ended too, not left running.
+void closeOnTerminationSignals(QWidget *window)
+{
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signalSockets) != 0)
+        return;
+    auto *notifier = new QSocketNotifier(signalSockets[0], QSocketNotifier::Read, window);
+    QObject::connect(notifier, &QSocketNotifier::activated, window, [window] {
+        char byte = 0;
+        if (::read(signalSockets[0], &byte, 1) < 0) { }
+        window->close();
+        QCoreApplication::quit();
+    });
+    struct sigaction action = {};
+    action.sa_handler = onTerminationSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (int s : {SIGTERM, SIGINT, SIGHUP})
+        sigaction(s, &action, nullptr);
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -54,6 +94,7 @@ int main(int argc, char **argv)
     session.setAddress(host, quint16(port));
     InspectorWindow window(&session);
     window.restoreSettings();
+    closeOnTerminationSignals(&window);
 
     ProgramLauncher *launcher = nullptr;
     if (!options.program.isEmpty()) {
