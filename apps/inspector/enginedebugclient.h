@@ -15,6 +15,11 @@ public:
 
     EngineDebugClient(QQmlDebugConnection *connection, Handler handler);
 
+    // An object and everything under it, as queryObjectRecursive() asks but without the
+    // properties of each: what a tree needs, at a fraction of the bytes and of the time the
+    // program takes to write them. The answer arrives as that of queryObjectRecursive().
+    qint32 queryObjectTree(qint32 debugId, bool *success);
+
     // The query id of the message being handled (during valueChanged() and newObject()).
     qint32 currentQueryId() const { return m_current; }
 

@@ -6,6 +6,8 @@
 
 #include <QtCore/qset.h>
 
+#include <algorithm>
+
 #include <memory>
 
 namespace {
@@ -20,8 +22,11 @@ EngineDebugger::Node toNode(const QQmlEngineDebugObjectReference &o, QSet<qint32
     n.internal = o.contextDebugId < 0 && o.source.lineNumber < 0;
     seen->insert(o.debugId);
     n.children.reserve(o.children.size());
-    for (const QQmlEngineDebugObjectReference &c : o.children)
-        n.children << toNode(c, seen);
+    for (const QQmlEngineDebugObjectReference &c : o.children) {
+        // An object is in the tree once, where it is met first, whatever the program sends.
+        if (!seen->contains(c.debugId))
+            n.children << toNode(c, seen);
+    }
     return n;
 }
 
@@ -147,7 +152,7 @@ void EngineDebugger::stepTree(const std::shared_ptr<TreeWalk> &walk)
         const QQmlEngineDebugObjectReference o = walk->objects.takeFirst();
         if (walk->seen.contains(o.debugId))
             continue;
-        query([&](bool *ok) { return m_client->queryObjectRecursive(o, ok); },
+        query([&](bool *ok) { return m_client->queryObjectTree(o.debugId, ok); },
               [this, walk](bool ok) {
                   if (!ok)
                       return walk->done(false, {});
@@ -158,14 +163,38 @@ void EngineDebugger::stepTree(const std::shared_ptr<TreeWalk> &walk)
               });
         return;
     }
-    if (walk->engines.isEmpty())
-        return walk->done(true, walk->roots);
+    if (walk->engines.isEmpty()) {
+        // An object asked for before its ancestor came back as a root of its own, and again
+        // inside the ancestor's subtree: it belongs only there.
+        QSet<qint32> inside;
+        std::function<void(const Node &)> collect = [&](const Node &n) {
+            for (const Node &c : n.children) {
+                inside.insert(c.id);
+                collect(c);
+            }
+        };
+        for (const Node &root : qAsConst(walk->roots))
+            collect(root);
+        QList<Node> roots;
+        for (const Node &root : qAsConst(walk->roots)) {
+            if (!inside.contains(root.id))
+                roots << root;
+        }
+        return walk->done(true, roots);
+    }
     const QQmlEngineDebugEngineReference engine = walk->engines.takeFirst();
     query([&](bool *ok) { return m_client->queryRootContexts(engine, ok); },
           [this, walk](bool ok) {
               if (!ok)
                   return walk->done(false, {});
               collectObjects(m_client->rootContext(), &walk->objects);
+              // A context lists every object made in it, in no particular order. Ids are
+              // handed out as objects are made, parents first: asking in id order brings the
+              // outermost object first, with everything under it, in one answer.
+              std::sort(
+                  walk->objects.begin(), walk->objects.end(),
+                  [](const QQmlEngineDebugObjectReference &a,
+                     const QQmlEngineDebugObjectReference &b) { return a.debugId < b.debugId; });
               stepTree(walk);
           });
 }

@@ -10,13 +10,14 @@ ObjectTreeFeed::ObjectTreeFeed(EngineDebugger *engine, ObjectTreeModel *model, Q
     // Long enough for a component's whole subtree to be made before the tree is read.
     m_soon.setInterval(40);
     connect(&m_soon, &QTimer::timeout, this, &ObjectTreeFeed::read);
-    m_poll.setInterval(1500);
+    m_poll.setInterval(m_pollInterval);
     connect(&m_poll, &QTimer::timeout, this, &ObjectTreeFeed::read);
     connect(m_engine, &EngineDebugger::objectCreated, this, &ObjectTreeFeed::refresh);
 }
 
 void ObjectTreeFeed::setPollInterval(int milliseconds)
 {
+    m_pollInterval = milliseconds;
     m_poll.setInterval(milliseconds);
     if (milliseconds <= 0)
         m_poll.stop();
@@ -64,6 +65,7 @@ void ObjectTreeFeed::read()
     }
     m_soon.stop();
     m_reading = true;
+    m_readTime.start();
     const quint64 generation = m_generation;
     const QPointer<ObjectTreeFeed> self(this);
     m_engine->fetchTree(

@@ -1,6 +1,7 @@
 #ifndef OBJECTTREEFEED_H
 #define OBJECTTREEFEED_H
 
+#include <QtCore/qelapsedtimer.h>
 #include <QtCore/qobject.h>
 #include <QtCore/qpointer.h>
 #include <QtCore/qtimer.h>
@@ -25,7 +26,9 @@ public:
     bool isActive() const { return m_active; }
     bool isReading() const { return m_reading; }
 
-    // How often the tree is read while nothing happens; 0 only on request.
+    // How often at least the tree is read while nothing happens; 0 only on request. A tree
+    // that takes long to read is read less often, so that the program spends at most a tenth
+    // of its time answering.
     void setPollInterval(int milliseconds);
 
 Q_SIGNALS:
@@ -40,6 +43,8 @@ private:
     QPointer<ObjectTreeModel> m_model;
     QTimer m_soon;
     QTimer m_poll;
+    QElapsedTimer m_readTime;
+    int m_pollInterval = 1500;
     bool m_active = false;
     bool m_reading = false;
     bool m_again = false;
