@@ -6,18 +6,22 @@
 #include "debugsession.h"
 #include "enginedebugger.h"
 #include "inspectorwindow.h"
+#include "newobjectdialog.h"
 #include "objectfiltermodel.h"
 #include "objecttreefeed.h"
 #include "objecttreemodel.h"
 #include "observermessagewriter.h"
 #include "observerstate.h"
+#include "programlauncher.h"
 #include "propertymodel.h"
 
 #include <QtCore/qtemporarydir.h>
 #include <QtTest/qsignalspy.h>
 #include <QtWidgets/qaction.h>
+#include <QtWidgets/qdialogbuttonbox.h>
 #include <QtWidgets/qlabel.h>
 #include <QtWidgets/qlineedit.h>
+#include <QtWidgets/qpushbutton.h>
 #include <QtWidgets/qtreeview.h>
 
 #include <memory>
@@ -49,6 +53,9 @@ private Q_SLOTS:
     void waitsForTheProgram();
     void programExitsWhileConnected();
     void secondInspector();
+    void programStartedHere();
+    void newObjectTextIsChecked_data();
+    void newObjectTextIsChecked();
 
 private:
     bool connectWindow(InspectorWindow *window, int port);
@@ -72,7 +79,8 @@ void tst_Inspector::initTestCase()
 void tst_Inspector::init()
 {
     const QByteArray name = QTest::currentTestFunction();
-    if (name == "waitsForTheProgram")
+    if (name == "waitsForTheProgram" || name == "programStartedHere"
+        || name == "newObjectTextIsChecked")
         return;
     m_host = std::make_unique<InspectorHost>();
     QVERIFY(m_host->start(m_fixture));
@@ -497,6 +505,72 @@ void tst_Inspector::secondInspector()
     m_window->session()->close();
     QTRY_VERIFY_WITH_TIMEOUT(second.session()->hasObserver(), 15000);
     QTRY_COMPARE(second.objectTree()->objectCount(), 4);
+}
+
+void tst_Inspector::programStartedHere()
+{
+    // The program the inspector starts, and what the window says when it ends by itself.
+    const int port = freeLoopbackPort();
+    InspectorWindow window;
+    ProgramLauncher launcher({QStringLiteral(OBSERVER_BINARY_DIR "/bin/qmlhost"),
+                              QStringLiteral("-qmljsdebugger=port:%1,block").arg(port),
+                              QStringLiteral("--quit-after"), QStringLiteral("1500"), m_fixture});
+    QObject::connect(&launcher, &ProgramLauncher::finished, &window,
+                     &InspectorWindow::setProgramNote);
+    QSignalSpy finished(&launcher, &ProgramLauncher::finished);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    launcher.start();
+    window.session()->setRetryInterval(50);
+    window.session()->setAddress(QStringLiteral("127.0.0.1"), quint16(port));
+    window.session()->open();
+    QTRY_VERIFY_WITH_TIMEOUT(window.session()->hasObserver(), 15000);
+    QTRY_COMPARE(window.objectTree()->objectCount(), 4);
+    QVERIFY(finished.wait(15000));
+    QTRY_VERIFY(window.statusText().startsWith(
+        QLatin1String("qmlhost exited with code 0; the program closed the connection; waiting")));
+    QCOMPARE(window.objectTree()->objectCount(), 0);
+
+    // A program that cannot start says so.
+    ProgramLauncher missing({QStringLiteral("/nonexistent/qmlhost")});
+    QSignalSpy failed(&missing, &ProgramLauncher::finished);
+    missing.start();
+    QTRY_COMPARE(failed.count(), 1);
+    QVERIFY2(missing.statusText().startsWith(QLatin1String("could not start qmlhost")),
+             qPrintable(missing.statusText()));
+}
+
+void tst_Inspector::newObjectTextIsChecked_data()
+{
+    QTest::addColumn<QString>("qml");
+    QTest::addColumn<QString>("error"); // empty: can be sent
+
+    QTest::newRow("the default text") << NewObjectDialog::defaultText() << QString();
+    QTest::newRow("a brace missing")
+        << QStringLiteral("import QtQuick 1.1\nRectangle {\n") << QStringLiteral("3:1: ");
+    QTest::newRow("nothing but an import")
+        << QStringLiteral("import QtQuick 1.1\n") << QStringLiteral("2:1: ");
+}
+
+void tst_Inspector::newObjectTextIsChecked()
+{
+    QFETCH(QString, qml);
+    QFETCH(QString, error);
+    NewObjectDialog dialog(QStringLiteral("root (Rectangle) #1"));
+    dialog.setQml(qml);
+    auto *create = dialog.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok);
+    auto *errors = dialog.findChild<QLabel *>(QStringLiteral("qmlErrors"));
+    QCOMPARE(create->isEnabled(), error.isEmpty());
+    if (error.isEmpty()) {
+        QVERIFY(dialog.errors().isEmpty());
+        return;
+    }
+    QVERIFY2(errors->text().startsWith(error), qPrintable(errors->text()));
+    QVERIFY(!errors->isHidden());
+    // And the window refuses it too, with the same place, without sending anything.
+    InspectorWindow window;
+    QString why;
+    QVERIFY(!window.createObject(1, qml, &why));
+    QVERIFY2(why.contains(error), qPrintable(why));
 }
 
 OBSERVER_TEST_MAIN(tst_Inspector)

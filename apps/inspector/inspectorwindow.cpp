@@ -75,6 +75,7 @@ public:
 
     InspectorWindow *q_ptr;
     DebugSession *session = nullptr;
+    bool ownsSession = false;
     ObserverState *observer = nullptr;
     ObjectTreeModel *tree = nullptr;
     ObjectFilterModel *filter = nullptr;
@@ -713,6 +714,7 @@ InspectorWindow::InspectorWindow(DebugSession *session, QWidget *parent)
 {
     Q_D(InspectorWindow);
     d->session = session ? session : new DebugSession(this);
+    d->ownsSession = !session;
     setObjectName(QStringLiteral("inspector"));
     d->build();
     d->updateTitle();
@@ -721,7 +723,19 @@ InspectorWindow::InspectorWindow(DebugSession *session, QWidget *parent)
     resize(900, 600);
 }
 
-InspectorWindow::~InspectorWindow() = default;
+InspectorWindow::~InspectorWindow()
+{
+    Q_D(InspectorWindow);
+    // Answers still under way fail as the session goes: nothing of that may reach the widgets,
+    // which go before the models and the session.
+    for (QObject *sender : {static_cast<QObject *>(d->session), static_cast<QObject *>(d->feed),
+                            static_cast<QObject *>(d->props), static_cast<QObject *>(d->observer),
+                            static_cast<QObject *>(d->tree), static_cast<QObject *>(d->filter),
+                            static_cast<QObject *>(d->treeView->selectionModel())})
+        sender->disconnect(this);
+    if (d->ownsSession)
+        delete d->session;
+}
 
 DebugSession *InspectorWindow::session() const
 {
