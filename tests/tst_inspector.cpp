@@ -15,7 +15,10 @@
 #include "programlauncher.h"
 #include "propertymodel.h"
 
+#include <QtCore/qmimedata.h>
+#include <QtCore/qsettings.h>
 #include <QtCore/qtemporarydir.h>
+#include <QtGui/qclipboard.h>
 #include <QtTest/qsignalspy.h>
 #include <QtWidgets/qaction.h>
 #include <QtWidgets/qdialogbuttonbox.h>
@@ -41,6 +44,8 @@ private Q_SLOTS:
     void treeShowsTheScene();
     void internalObjectsOnlyWhenAsked();
     void treeFollowsCreateAndDestroy();
+    void dropOnARowMovesTheObject();
+    void settingsKeepOnlyWindowAndAddress();
     void filter_data();
     void filter();
     void propertyRoundTrip_data();
@@ -208,6 +213,39 @@ void tst_Inspector::treeFollowsCreateAndDestroy()
     QVERIFY(red.isValid());
     QCOMPARE(ObjectTreeModel::idAt(red), idOf(QStringLiteral("red")));
     QCOMPARE(reset.count(), 0);
+}
+
+void tst_Inspector::dropOnARowMovesTheObject()
+{
+    ObjectTreeModel *tree = m_window->objectTree();
+    ObjectFilterModel *filter = m_window->filteredTree();
+    const qint32 red = idOf(QStringLiteral("red"));
+    const qint32 box = idOf(QStringLiteral("box"));
+    const QModelIndex redRow = filter->mapFromSource(tree->indexForId(red));
+    const QModelIndex boxRow = filter->mapFromSource(tree->indexForId(box));
+    std::unique_ptr<QMimeData> dragged(filter->mimeData({redRow}));
+    QVERIFY(dragged);
+    // Not into itself: the program would refuse the loop.
+    QVERIFY(!filter->canDropMimeData(dragged.get(), Qt::MoveAction, -1, -1, redRow));
+    QVERIFY(filter->canDropMimeData(dragged.get(), Qt::MoveAction, -1, -1, boxRow));
+    // What the view does on a drop: the row stays until the program's tree says otherwise.
+    QVERIFY(!filter->dropMimeData(dragged.get(), Qt::MoveAction, -1, -1, boxRow));
+    QTRY_COMPARE_WITH_TIMEOUT(tree->parentId(red), box, 10000);
+    QCOMPARE(tree->rowCount(tree->indexForId(idOf(QStringLiteral("root")))), 2);
+}
+
+void tst_Inspector::settingsKeepOnlyWindowAndAddress()
+{
+    m_window->close();
+    QSettings settings;
+    QCOMPARE(settings.value(QStringLiteral("connection/port")).toInt(), m_host->port());
+    QCOMPARE(settings.value(QStringLiteral("connection/host")).toString(),
+             QStringLiteral("127.0.0.1"));
+    QStringList keys = settings.allKeys();
+    keys.sort();
+    QCOMPARE(keys,
+             QStringList({QStringLiteral("connection/host"), QStringLiteral("connection/port"),
+                          QStringLiteral("window/geometry"), QStringLiteral("window/splitter")}));
 }
 
 void tst_Inspector::filter_data()
@@ -445,6 +483,8 @@ void tst_Inspector::observerStateShown()
     // here.
     QVERIFY(m_window->observer()->handle(W::colorChanged(QColor(0x12, 0x34, 0x56))));
     QCOMPARE(m_window->colorSwatch()->colorName(), QStringLiteral("#123456"));
+    m_window->findChild<QAction *>(QStringLiteral("copyColor"))->trigger();
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("#123456"));
     QVERIFY(m_window->observer()->handle(W::animationSpeedChanged(4.0)));
     QVERIFY(action("speed_0.25x")->isChecked());
     QVERIFY(m_window->observer()->handle(W::animationPausedChanged(true)));
