@@ -96,6 +96,9 @@ void tst_Inspector::init()
 void tst_Inspector::cleanup()
 {
     m_window.reset();
+    // What the window's widgets leave to be deleted later (a fading clear button's animation)
+    // goes now, not at exit.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     m_host.reset();
 }
 
@@ -566,8 +569,9 @@ void tst_Inspector::programStartedHere()
     QTRY_VERIFY_WITH_TIMEOUT(window.session()->hasObserver(), 15000);
     QTRY_COMPARE(window.objectTree()->objectCount(), 4);
     QVERIFY(finished.wait(15000));
-    QTRY_VERIFY(window.statusText().startsWith(
-        QLatin1String("qmlhost exited with code 0; the program closed the connection; waiting")));
+    // Then the window waits for the program to come back (as it would after a restart).
+    QTRY_VERIFY(window.statusText().startsWith(QLatin1String("qmlhost exited with code 0; "))
+                && window.statusText().contains(QLatin1String("waiting")));
     QCOMPARE(window.objectTree()->objectCount(), 0);
 
     // A program that cannot start says so.

@@ -94,6 +94,9 @@ void tst_InspectorX11::init()
 void tst_InspectorX11::cleanup()
 {
     m_window.reset();
+    // What the window's widgets leave to be deleted later (a fading clear button's animation)
+    // goes now, not at exit.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     m_host.reset();
     m_application = 0;
 }
