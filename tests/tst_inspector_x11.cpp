@@ -246,8 +246,11 @@ void tst_InspectorX11::keyboard()
     QVERIFY(keys({QStringLiteral("F5")}));
     QVERIFY(reloaded.wait(10000));
 
-    // Delete on a row in the tree deletes the object.
-    m_window->filterEdit()->clear();
+    // Escape in the filter box empties it; Delete on a row in the tree deletes the object.
+    m_window->filterEdit()->setFocus();
+    QTRY_VERIFY(m_window->filterEdit()->hasFocus());
+    QVERIFY(keys({QStringLiteral("Escape")}));
+    QTRY_COMPARE(m_window->filterEdit()->text(), QString());
     QTRY_COMPARE(m_window->objectTree()->objectCount(), 4);
     const qint32 box = idOf(QStringLiteral("box"));
     QVERIFY(clickRow(box));

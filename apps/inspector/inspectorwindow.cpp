@@ -152,8 +152,14 @@ void InspectorWindowPrivate::build()
     leftLayout->setContentsMargins(0, 0, 0, 0);
     filterEdit = new QLineEdit;
     filterEdit->setObjectName(QStringLiteral("filter"));
-    filterEdit->setPlaceholderText(InspectorWindow::tr("Filter by type, id or name (Ctrl+F)"));
-    filterEdit->setClearButtonEnabled(true);
+    filterEdit->setPlaceholderText(
+        InspectorWindow::tr("Filter by type, id or name (Ctrl+F; Esc clears)"));
+    // Escape empties the box. (No clear button: its fade animation outlives the window.)
+    auto *clearFilter = new QAction(filterEdit);
+    clearFilter->setShortcut(QKeySequence(Qt::Key_Escape));
+    clearFilter->setShortcutContext(Qt::WidgetShortcut);
+    QObject::connect(clearFilter, &QAction::triggered, filterEdit, &QLineEdit::clear);
+    filterEdit->addAction(clearFilter);
     leftLayout->addWidget(filterEdit);
     treeView = new QTreeView;
     treeView->setObjectName(QStringLiteral("objectTree"));
