@@ -42,6 +42,8 @@ private Q_SLOTS:
     void drag();
     void flick();
     void clickMakesCurrent();
+    void highlightMoves_data();
+    void highlightMoves();
     void slowDown_data();
     void slowDown();
     void pressAwayFromThePath_data();
@@ -686,6 +688,46 @@ void tst_DeclarativePathView::clickMakesCurrent()
     QCOMPARE(highlight->objectName(), QStringLiteral("highlight"));
     QCOMPARE(highlight->pos() + QPointF(24, 24), QPointF(200, 100));
     QCOMPARE(view->childItems().first(), highlight);
+}
+
+void tst_DeclarativePathView::highlightMoves_data()
+{
+    QTest::addColumn<QByteArray>("mode");
+    QTest::addColumn<bool>("offsetMoves");
+
+    QTest::newRow("without a range the highlight goes to the item")
+        << QByteArray("NoHighlightRange") << false;
+    QTest::newRow("with a range it is the item that comes")
+        << QByteArray("StrictlyEnforceRange") << true;
+}
+
+// A new current index: the highlight moves along the path to the current item over
+// highlightMoveDuration, unless the offset brings the item to it.
+void tst_DeclarativePathView::highlightMoves()
+{
+    QFETCH(QByteArray, mode);
+    QFETCH(bool, offsetMoves);
+
+    QVERIFY(showFixture());
+    auto *view = m_view->rootObject()->findChild<QDeclarativePathView *>(QStringLiteral("view"));
+    QVERIFY(view);
+    view->setProperty("highlightRangeMode", QString::fromLatin1(mode));
+    view->setHighlightMoveDuration(320);
+    QDeclarativeItem *highlight = view->highlightItem();
+    QVERIFY(highlight);
+    const qreal start = view->currentItem()->x() + 20;
+    QCOMPARE(highlight->x() + 24, start);
+    view->setCurrentIndex(2);
+    tick(10);
+    const qreal halfway = highlight->x() + 24;
+    if (offsetMoves)
+        QCOMPARE(halfway, start);
+    else
+        QVERIFY2(halfway > start + 10 && halfway < start + 100 - 10,
+                 qPrintable(QString::number(halfway)));
+    tick(15);
+    QCOMPARE(highlight->x() + 24, view->currentItem()->x() + 20);
+    QCOMPARE(view->offset(), offsetMoves ? 6.0 : 0.0);
 }
 
 void tst_DeclarativePathView::slowDown_data()

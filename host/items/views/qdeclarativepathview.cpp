@@ -160,6 +160,10 @@ public:
     bool layingOut = false;
     bool layoutAgain = false;
     bool offsetGiven = false; // by the file, before it completed
+    // The highlight's place on the path, and how far behind the current item it still is.
+    qreal highlightPercent = 0;
+    qreal highlightLag = 0;
+    int highlightElapsed = 0;
 };
 
 QDeclarativePathViewPrivate::QDeclarativePathViewPrivate(QDeclarativePathView *q)
@@ -441,8 +445,20 @@ void QDeclarativePathViewPrivate::updateHighlight()
         highlightItem->setVisible(false);
         return;
     }
-    qreal percent = 0;
-    percentOf(currentIndex, &percent);
+    // With the range enforced the highlight stays in it, and the items come to it.
+    qreal percent = rangeStart();
+    if (!enforcesRange())
+        percentOf(currentIndex, &percent);
+    if (highlightLag != 0) {
+        // On its way to the current item, which it reaches as the lag eases out to nothing.
+        const qreal t = qMin<qreal>(1, qreal(highlightElapsed) / qMax(1, highlightMoveDuration));
+        const qreal left = 1 - QEasingCurve(QEasingCurve::OutQuad).valueForProgress(t);
+        percent += highlightLag * left;
+        if (path->isClosed())
+            percent -= std::floor(percent);
+        percent = qBound<qreal>(0, percent, 1);
+    }
+    highlightPercent = percent;
     const QPointF point = path->pointAt(percent);
     highlightItem->setPos(point - QPointF(highlightItem->width() / 2, highlightItem->height() / 2));
     highlightItem->setVisible(true);
@@ -491,6 +507,22 @@ void QDeclarativePathViewPrivate::setCurrent(int index)
     currentIndex = index;
     Q_EMIT q->currentIndexChanged();
     updateCurrentItem();
+    // Where the offset does not bring the new current item to the highlight, the highlight
+    // moves to it along the path.
+    qreal target = 0;
+    if (highlightItem && highlightItem->isVisible() && hasItems() && !enforcesRange()
+        && highlightMoveDuration > 0) {
+        percentOf(currentIndex, &target);
+        qreal lag = highlightPercent - target;
+        if (path->isClosed())
+            lag -= std::floor(lag + 0.5);
+        highlightLag = lag;
+        highlightElapsed = 0;
+        if (lag != 0)
+            timeline->ensureRunning();
+    } else {
+        highlightLag = 0;
+    }
     updateHighlight();
 }
 
@@ -701,7 +733,13 @@ void QDeclarativePathViewPrivate::step(int elapsed)
             setCurrent(indexAtRange());
     }
     updateMotionState();
-    if (!pressed && !flicking && !easing)
+    if (highlightLag != 0) {
+        highlightElapsed += elapsed;
+        if (highlightElapsed >= highlightMoveDuration)
+            highlightLag = 0;
+        updateHighlight();
+    }
+    if (!pressed && !flicking && !easing && highlightLag == 0)
         timeline->stop();
 }
 

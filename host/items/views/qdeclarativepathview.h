@@ -20,9 +20,10 @@ class QQmlComponent;
 // The current item stands at `preferredHighlightBegin` unless `highlightRangeMode` is
 // NoHighlightRange. With StrictlyEnforceRange (the default) it is the item there: moving the
 // offset changes it, a new current index moves the offset (over `highlightMoveDuration`), and a
-// drag ends with an item there. The delegates can be dragged along the path and flicked (on
-// Qt's animation timer, slowing by `flickDeceleration`); a press within `dragMargin` of the
-// path starts a drag too.
+// drag ends with an item there; the `highlight` stands at the range. Otherwise the highlight
+// moves along the path to each new current item over `highlightMoveDuration`. The delegates
+// can be dragged along the path and flicked (on Qt's animation timer, slowing by
+// `flickDeceleration`); a press within `dragMargin` of the path starts a drag too.
 class DECLARATIVEHOST_EXPORT QDeclarativePathView : public QDeclarativeItem
 {
     Q_OBJECT
