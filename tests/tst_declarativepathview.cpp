@@ -768,22 +768,27 @@ void tst_DeclarativePathView::slowDown()
 void tst_DeclarativePathView::pressAwayFromThePath_data()
 {
     QTest::addColumn<qreal>("margin");
+    QTest::addColumn<bool>("interactive");
     QTest::addColumn<bool>("drags");
 
-    QTest::newRow("without a drag margin only the delegates start a drag") << qreal(0) << false;
-    QTest::newRow("within the drag margin") << qreal(60) << true;
-    QTest::newRow("beyond the drag margin") << qreal(40) << false;
+    QTest::newRow("without a drag margin only the delegates start a drag")
+        << qreal(0) << true << false;
+    QTest::newRow("within the drag margin") << qreal(60) << true << true;
+    QTest::newRow("beyond the drag margin") << qreal(40) << true << false;
+    QTest::newRow("a view that is not interactive") << qreal(60) << false << false;
 }
 
 void tst_DeclarativePathView::pressAwayFromThePath()
 {
     QFETCH(qreal, margin);
+    QFETCH(bool, interactive);
     QFETCH(bool, drags);
 
     QVERIFY(showFixture());
     auto *view = m_view->rootObject()->findChild<QDeclarativePathView *>(QStringLiteral("view"));
     QVERIFY(view);
     view->setDragMargin(margin);
+    view->setInteractive(interactive);
     // 50 below the path, clear of the delegates.
     const QPoint origin(225, 150);
     press(origin);
