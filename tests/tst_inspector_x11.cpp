@@ -2,6 +2,7 @@
 #include "inspectorhost.h"
 #include "testmain.h"
 
+#include "contextbreadcrumb.h"
 #include "debugsession.h"
 #include "inspectorwindow.h"
 #include "objectfiltermodel.h"
@@ -38,6 +39,7 @@ private Q_SLOTS:
     void clickOnARowDrawsTheFrame();
     void typedColourChangesThePixels();
     void keyboard();
+    void breadcrumbStepsBack();
 
 private:
     qint32 idOf(const QString &qmlId) const;
@@ -64,8 +66,10 @@ void tst_InspectorX11::initTestCase()
 
 void tst_InspectorX11::init()
 {
+    const bool nested = QByteArray(QTest::currentTestFunction()) == "breadcrumbStepsBack";
+    const QString fixture = nested ? QStringLiteral("nested.qml") : QStringLiteral("scene.qml");
     m_host = std::make_unique<InspectorHost>(QStringLiteral("xcb"));
-    QVERIFY(m_host->start(QStringLiteral(OBSERVER_TEST_FIXTURES "/inspector/scene.qml")));
+    QVERIFY(m_host->start(QStringLiteral(OBSERVER_TEST_FIXTURES "/inspector/") + fixture));
     m_window = std::make_unique<InspectorWindow>();
     // Beside the application, which sits at the screen's top left.
     m_window->setGeometry(320, 40, 800, 560);
@@ -74,13 +78,15 @@ void tst_InspectorX11::init()
     DebugSession *s = m_window->session();
     s->setAddress(QStringLiteral("127.0.0.1"), quint16(m_host->port()));
     s->open();
-    QTRY_VERIFY_WITH_TIMEOUT(s->hasObserver() && m_window->objectTree()->objectCount() == 4, 15000);
+    const int objects = nested ? 3 : 4;
+    QTRY_VERIFY_WITH_TIMEOUT(s->hasObserver() && m_window->objectTree()->objectCount() == objects,
+                             15000);
 
     QProcess search;
     search.start(XdoTool::program(),
                  {QStringLiteral("search"), QStringLiteral("--sync"),
                   QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
-                  QStringLiteral("^scene.qml - qmlhost$")});
+                  QStringLiteral("^%1 - qmlhost$").arg(fixture)});
     QVERIFY(search.waitForFinished(15000));
     m_application = WId(QString::fromLatin1(search.readAllStandardOutput())
                             .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
@@ -88,7 +94,7 @@ void tst_InspectorX11::init()
                             .toULongLong());
     QVERIFY(m_application != 0);
     // The application has painted its scene.
-    QTRY_COMPARE(application().pixelColor(35, 30), QColor(Qt::red));
+    QTRY_COMPARE(application().pixelColor(nested ? 55 : 35, nested ? 55 : 30), QColor(Qt::red));
 }
 
 void tst_InspectorX11::cleanup()
@@ -258,6 +264,29 @@ void tst_InspectorX11::keyboard()
     QTRY_VERIFY(m_window->treeView()->hasFocus());
     QVERIFY(keys({QStringLiteral("Delete")}));
     QTRY_VERIFY_WITH_TIMEOUT(!m_window->objectTree()->contains(box), 10000);
+}
+
+void tst_InspectorX11::breadcrumbStepsBack()
+{
+    enterDesignMode();
+    QTRY_COMPARE(m_window->breadcrumb()->path().size(), 1);
+    // A double click on the panel (beside the item in it) enters it...
+    QVERIFY(XdoTool::run({QStringLiteral("mousemove"), QStringLiteral("--window"),
+                          QStringLiteral("W"), QStringLiteral("120"), QStringLiteral("100"),
+                          QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"),
+                          QStringLiteral("--delay"), QStringLiteral("60"), QStringLiteral("1")},
+                         m_application));
+    QTRY_COMPARE_WITH_TIMEOUT(m_window->breadcrumb()->path().size(), 2, 10000);
+    QVERIFY(m_window->breadcrumb()->path().last().contains(QLatin1String("Rectangle")));
+    // ...and a click on the outer crumb steps back to the root.
+    // The crumbs of the path before are hidden until they are deleted: the shown one.
+    QWidget *outer = nullptr;
+    const auto crumbs = m_window->breadcrumb()->findChildren<QWidget *>(QStringLiteral("crumb0"));
+    for (QWidget *c : crumbs)
+        outer = c->isVisible() ? c : outer;
+    QVERIFY(outer);
+    QVERIFY(clickAt(outer, outer->rect().center()));
+    QTRY_COMPARE_WITH_TIMEOUT(m_window->breadcrumb()->path().size(), 1, 10000);
 }
 
 OBSERVER_TEST_MAIN(tst_InspectorX11)
