@@ -280,11 +280,17 @@ void tst_InspectorX11::breadcrumbStepsBack()
     QVERIFY(m_window->breadcrumb()->path().last().contains(QLatin1String("Rectangle")));
     // ...and a click on the outer crumb steps back to the root.
     // The crumbs of the path before are hidden until they are deleted: the shown one.
-    QWidget *outer = nullptr;
-    const auto crumbs = m_window->breadcrumb()->findChildren<QWidget *>(QStringLiteral("crumb0"));
-    for (QWidget *c : crumbs)
-        outer = c->isVisible() ? c : outer;
-    QVERIFY(outer);
+    auto shownCrumb = [&]() -> QWidget * {
+        const auto crumbs =
+            m_window->breadcrumb()->findChildren<QWidget *>(QStringLiteral("crumb0"));
+        for (QWidget *c : crumbs) {
+            if (c->isVisible())
+                return c;
+        }
+        return nullptr;
+    };
+    QTRY_VERIFY(shownCrumb() != nullptr);
+    QWidget *outer = shownCrumb();
     QVERIFY(clickAt(outer, outer->rect().center()));
     QTRY_COMPARE_WITH_TIMEOUT(m_window->breadcrumb()->path().size(), 1, 10000);
 }
