@@ -1,5 +1,18 @@
 #include "deferredrefresh.h"
 
+#include <QtCore/qcoreapplication.h>
+#include <QtCore/qcoreevent.h>
+
+namespace {
+
+int refreshEventType()
+{
+    static const int type = QEvent::registerEventType();
+    return type;
+}
+
+} // namespace
+
 DeferredRefresh::DeferredRefresh(std::function<void()> refresh, QObject *parent)
     : QObject(parent), m_refresh(std::move(refresh))
 {
@@ -13,7 +26,8 @@ void DeferredRefresh::request()
     if (m_posted)
         return;
     m_posted = true;
-    QMetaObject::invokeMethod(this, "_q_posted", Qt::QueuedConnection);
+    QCoreApplication::postEvent(this, new QEvent(QEvent::Type(refreshEventType())),
+                                Qt::HighEventPriority);
 }
 
 void DeferredRefresh::flush()
@@ -28,8 +42,11 @@ void DeferredRefresh::flush()
     m_running = false;
 }
 
-void DeferredRefresh::_q_posted()
+bool DeferredRefresh::event(QEvent *event)
 {
+    if (event->type() != refreshEventType())
+        return QObject::event(event);
     m_posted = false;
     flush();
+    return true;
 }

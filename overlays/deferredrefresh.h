@@ -7,9 +7,9 @@
 
 // Runs a refresh once, on the next pass of the event loop, however often it is asked for in this
 // one. An animation moves an item's x and y and its parent's in one frame; the overlays that
-// follow it are brought up to date once. The refresh is posted ahead of the repaint the changes
-// ask for (a widget's update request comes last among the posted events), so every picture of
-// the view shows them in place.
+// follow it are brought up to date once. The refresh is posted at high priority, ahead of the
+// scene's own processing of what changed: the scene then takes the overlays' changes with the
+// items' in one go, and the view repaints once, with everything in place.
 //
 // Painting is no time to catch up: what an item paints in a paint event counts as repainted, so
 // the place it left would keep its old picture.
@@ -26,8 +26,8 @@ public:
     void flush();
     bool isPending() const { return m_pending; }
 
-private Q_SLOTS:
-    void _q_posted();
+protected:
+    bool event(QEvent *event) override;
 
 private:
     Q_DISABLE_COPY(DeferredRefresh)
