@@ -1,5 +1,6 @@
 #include "boundingrecthighlighter.h"
 
+#include "ancestorclip.h"
 #include "boundingbox.h"
 #include "boundingboxpolygonitem.h"
 #include "deferredrefresh.h"
@@ -206,14 +207,18 @@ bool BoundingRectHighlighter::placeBox(BoundingBox *box)
     }
 
     const QRectF itemRect = item->boundingRect() | item->childrenBoundingRect();
-    const QRectF layerRect = mapFromScene(item->mapToScene(itemRect)).boundingRect();
-    const QRectF frame = observer->clampToViewBounds(layerRect);
-    const QRectF outer = frame.adjusted(-1, -1, 1, 1);
-
-    const QPolygonF inner = QPolygonF()
-        << frame.topLeft() << frame.topRight() << frame.bottomRight() << frame.bottomLeft();
-    const QPolygonF around = QPolygonF()
-        << outer.topLeft() << outer.topRight() << outer.bottomRight() << outer.bottomLeft();
+    // Cut as the item is by the ancestors that clip it; nothing shows of one clipped away.
+    bool shown = true;
+    const QRectF visible =
+        AncestorClip::visiblePart(item, item->mapToScene(itemRect).boundingRect(), &shown);
+    QPolygonF inner;
+    QPolygonF around;
+    if (shown) {
+        const QRectF frame = observer->clampToViewBounds(mapFromScene(visible).boundingRect());
+        const QRectF outer = frame.adjusted(-1, -1, 1, 1);
+        inner << frame.topLeft() << frame.topRight() << frame.bottomRight() << frame.bottomLeft();
+        around << outer.topLeft() << outer.topRight() << outer.bottomRight() << outer.bottomLeft();
+    }
     // An unchanged line asks for no repaint.
     if (box->innerPolygon->polygon() != inner)
         box->innerPolygon->setPolygon(inner);

@@ -1,5 +1,6 @@
 #include "selectionframeset.h"
 
+#include "ancestorclip.h"
 #include "deferredrefresh.h"
 #include "livelayeritem.h"
 #include "overlayitemtype.h"
@@ -117,8 +118,12 @@ void SelectionFrameSet::place(QGraphicsItem *item, QGraphicsPolygonItem *frame) 
     bool any = false;
     QRectF bounds;
     gatherBounds(item, &bounds, &any);
-    const QRectF sceneRect = observer->clampToViewBounds(bounds);
-    const QPolygonF polygon = layer->mapFromScene(sceneRect);
+    // Cut as the item is: a delegate scrolled half out of its view shows half a frame, one
+    // scrolled out of sight none.
+    bool shown = true;
+    const QRectF visible = any ? AncestorClip::visiblePart(item, bounds, &shown) : bounds;
+    const QPolygonF polygon =
+        shown ? layer->mapFromScene(observer->clampToViewBounds(visible)) : QPolygonF();
     // An unchanged frame asks for no repaint.
     if (frame->polygon() != polygon)
         frame->setPolygon(polygon);

@@ -3,6 +3,8 @@ target_sources(observercore PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/overlayitemtype.h
     ${CMAKE_CURRENT_LIST_DIR}/geometrywatch.h
     ${CMAKE_CURRENT_LIST_DIR}/geometrywatch.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ancestorclip.h
+    ${CMAKE_CURRENT_LIST_DIR}/ancestorclip.cpp
     ${CMAKE_CURRENT_LIST_DIR}/deferredrefresh.h
     ${CMAKE_CURRENT_LIST_DIR}/deferredrefresh.cpp
     ${CMAKE_CURRENT_LIST_DIR}/livelayeritem.h

@@ -6,6 +6,8 @@
 
 #include "common/selectiontestsupport.h"
 
+#include "boundingboxpolygonitem.h"
+
 #include <QtCore/qtimer.h>
 #include <QtWidgets/qmenu.h>
 
@@ -72,6 +74,8 @@ private Q_SLOTS:
     void framesFollowGeometry();
     void framesFollowWithinOnePass_data();
     void framesFollowWithinOnePass();
+    void framesAreClippedAsTheirItems_data();
+    void framesAreClippedAsTheirItems();
     void toolSwitchClearsAndRestores();
 };
 
@@ -692,6 +696,50 @@ void tst_LiveSelectionTool::framesFollowWithinOnePass()
     scene.select(names({"moverChild"}));
     QCOMPARE(frames.count(), 1);
     QCOMPARE(frames.frameFor(scene.item("moverChild")), frameOfChild);
+}
+
+void tst_LiveSelectionTool::framesAreClippedAsTheirItems_data()
+{
+    QTest::addColumn<QByteArray>("item");
+    QTest::addColumn<qreal>("contentY"); // the Flickable's scroll
+    QTest::addColumn<QRectF>("frame"); // empty: nothing shows
+
+    // The Flickable shows (50, 50) to (150, 150) of the scene; its page scrolls beneath.
+    QTest::newRow("inside the view") << QByteArray("inside") << 0.0 << QRectF(60, 60, 40, 40);
+    QTest::newRow("half out at the bottom")
+        << QByteArray("straddling") << 0.0 << QRectF(60, 130, 40, 20);
+    QTest::newRow("half out at the top, scrolled")
+        << QByteArray("straddling") << 100.0 << QRectF(60, 50, 40, 20);
+    QTest::newRow("scrolled into sight") << QByteArray("below") << 150.0 << QRectF(60, 100, 40, 40);
+    QTest::newRow("below the view") << QByteArray("below") << 0.0 << QRectF();
+    QTest::newRow("scrolled out above") << QByteArray("inside") << 60.0 << QRectF();
+    QTest::newRow("a child hanging out of a clipping parent")
+        << QByteArray("overhang") << 0.0 << QRectF(210, 80, 30, 30);
+}
+
+// Frames and the hover highlight are cut where the item's ancestors cut the item, and follow it
+// as its view scrolls.
+void tst_LiveSelectionTool::framesAreClippedAsTheirItems()
+{
+    QFETCH(QByteArray, item);
+    QFETCH(qreal, contentY);
+    QFETCH(QRectF, frame);
+
+    SelectionScene scene(QStringLiteral("clipped.qml"));
+    QGraphicsObject *object = scene.item(item.constData());
+    scene.select(QStringList {QString::fromLatin1(item)});
+    scene.highlighter()->highlightItems({object});
+    QVERIFY(scene.item("flick")->setProperty("contentY", contentY));
+
+    QGraphicsPolygonItem *selectionFrame = scene.tool()->frames().frameFor(object);
+    QVERIFY(selectionFrame);
+    QCOMPARE(selectionFrame->polygon().boundingRect(), frame);
+    const QList<BoundingBox *> boxes = scene.highlighter()->boxes();
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes.first()->innerPolygon->polygon().boundingRect(), frame);
+    // Out of sight the outer line goes too; in sight it runs a pixel outside the inner one.
+    const QRectF outer = boxes.first()->outerPolygon->polygon().boundingRect();
+    QCOMPARE(outer, frame.isEmpty() ? QRectF() : frame.adjusted(-1, -1, 1, 1));
 }
 
 void tst_LiveSelectionTool::toolSwitchClearsAndRestores()

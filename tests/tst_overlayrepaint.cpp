@@ -82,6 +82,7 @@ private Q_SLOTS:
     void repaintsOnlyWhatChanged();
     void noTraces_data();
     void noTraces();
+    void framesAreCutAtTheViewsEdge();
 
 private:
     // What the window shows, as the backing store holds it.
@@ -254,6 +255,46 @@ void tst_OverlayRepaint::noTraces()
         break;
     }
     }
+}
+
+// A delegate half scrolled out of a clipping Flickable shows half a frame and half a highlight,
+// and they follow it as the view scrolls on, leaving nothing outside the view.
+void tst_OverlayRepaint::framesAreCutAtTheViewsEdge()
+{
+    delete scene;
+    scene = new SelectionScene(QStringLiteral("clipped.qml"));
+    scene->view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&scene->view));
+    const QColor frameColor(108, 141, 221);
+    const QColor white(Qt::white);
+
+    // straddling covers (60, 130) to (100, 170) of the scene; the view ends at y = 150.
+    scene->select(names({"straddling"}));
+    VERIFY_ON_SCREEN();
+    QImage image = onScreen();
+    QCOMPARE(QColor(image.pixel(60, 140)), frameColor);
+    QCOMPARE(QColor(image.pixel(60, 155)), white);
+    QCOMPARE(QColor(image.pixel(80, 169)), white);
+
+    scene->item("flick")->setProperty("contentY", 30);
+    VERIFY_ON_SCREEN();
+    image = onScreen();
+    QCOMPARE(QColor(image.pixel(60, 120)), frameColor);
+    QCOMPARE(QColor(image.pixel(80, 100)), frameColor); // the top edge, scrolled up with it
+    QCOMPARE(QColor(image.pixel(80, 140)), frameColor); // the bottom edge, in sight now
+    QCOMPARE(QColor(image.pixel(60, 155)), white);
+
+    // Its highlight is cut the same way: scrolled up to (60, 30), it shows from y = 50 on.
+    scene->select(QStringList());
+    scene->highlighter()->highlightItems({scene->item("straddling")});
+    highlightTimer()->stop();
+    scene->item("flick")->setProperty("contentY", 100);
+    VERIFY_ON_SCREEN();
+    image = onScreen();
+    QCOMPARE(QColor(image.pixel(60, 60)), QColor(0, 22, 159));
+    QCOMPARE(QColor(image.pixel(80, 50)), QColor(0, 22, 159));
+    QCOMPARE(QColor(image.pixel(80, 30)), white);
+    QCOMPARE(QColor(image.pixel(59, 40)), white);
 }
 
 OBSERVER_TEST_MAIN(tst_OverlayRepaint)
