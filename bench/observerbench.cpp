@@ -294,21 +294,59 @@ void ObserverBench::hoverRepaint()
     QDeclarativeView *view = scene->view();
     const QPoint a = BenchScene::pointA();
     const QPoint b = BenchScene::pointB();
-    QScopedPointer<Observation> observation(side == ObserverSide ? new Observation(scene)
-                                                                 : nullptr);
-    Pointer pointer(view->viewport());
-    {
-        InstrumentationPause pause;
-        pointer.move(a);
-        pointer.move(b);
-        flushPostedEvents();
-    }
-    scene->settle();
-    QBENCHMARK
-    {
-        pointer.move(a);
-        pointer.move(b);
-        flushPostedEvents();
+
+    if (side == ObserverSide) {
+        Observation observation(scene);
+        Pointer pointer(view->viewport());
+        {
+            InstrumentationPause pause;
+            pointer.move(a);
+            pointer.move(b);
+            flushPostedEvents();
+        }
+        scene->settle();
+        QBENCHMARK
+        {
+            pointer.move(a);
+            pointer.move(b);
+            flushPostedEvents();
+        }
+        QCOMPARE(observation.d->highlighter->boxes().size(), 1);
+    } else {
+        // What an application that highlights the group under the pointer itself would do: take
+        // the topmost item there, go up to its group and repaint the box that leaves and the one
+        // that comes, each around the group's subtree, with a margin for the pen.
+        QWidget *viewport = view->viewport();
+        QRect shown;
+        auto highlight = [&](const QPoint &pos) {
+            QGraphicsItem *item = view->itemAt(pos);
+            QGraphicsItem *root = view->rootObject();
+            while (item && item->parentItem() && item->parentItem() != root)
+                item = item->parentItem();
+            const QRect box = item
+                ? view->mapFromScene(
+                          item->mapRectToScene(item->boundingRect() | item->childrenBoundingRect()))
+                      .boundingRect()
+                      .adjusted(-2, -2, 2, 2)
+                : QRect();
+            viewport->update(shown);
+            viewport->update(box);
+            shown = box;
+        };
+        {
+            InstrumentationPause pause;
+            highlight(a);
+            highlight(b);
+            flushPostedEvents();
+        }
+        scene->settle();
+        QBENCHMARK
+        {
+            highlight(a);
+            highlight(b);
+            flushPostedEvents();
+        }
+        QVERIFY(!shown.isEmpty());
     }
 }
 
@@ -496,8 +534,12 @@ void ObserverBench::setCurrentObjects()
             for (int id : ids) {
                 auto *object =
                     qobject_cast<QGraphicsObject *>(QDeclarativeDebugService::objectForId(id));
+                // A frame goes around the item and everything in it.
                 if (object)
-                    rects.append(new QGraphicsRectItem(object->sceneBoundingRect(), layer.data()));
+                    rects.append(new QGraphicsRectItem(
+                        object->mapRectToScene(object->boundingRect()
+                                               | object->childrenBoundingRect()),
+                        layer.data()));
             }
             made = rects.size();
             // Last first: each comes off the end of the layer's children.

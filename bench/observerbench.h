@@ -25,7 +25,8 @@ private Q_SLOTS:
     void hover_data();
     void hover();
     // The same two moves followed by the repaint they cause (posted events flushed, no
-    // timers) vs the two moves into a view without an observer, which repaints nothing.
+    // timers) vs a view without an observer that picks the topmost item at each point itself
+    // and repaints the box around its group that goes and the one that comes.
     void hoverRepaint_data();
     void hoverRepaint();
     // A click selection at two points vs the scene's items() at those points.
@@ -38,7 +39,7 @@ private Q_SLOTS:
     void colorPick_data();
     void colorPick();
     // SetCurrentObjects with 1,000 ids and then with none vs looking the ids up and making (and
-    // then deleting) a rectangle item for each.
+    // then deleting) a rectangle item around each one's subtree.
     void setCurrentObjects_data();
     void setCurrentObjects();
     // One frame in which 100 selected items all move vs moving them without an observer; the
