@@ -151,6 +151,12 @@ void tst_LiveEditingViews::ownedObjectsRefused_data()
         << destroy << "listDelegate-b" << listDelegate;
     QTest::newRow("moving a ListView's delegate out of it")
         << move << "listDelegate-b" << listDelegate;
+    QTest::newRow("destroying a GridView's delegate")
+        << destroy << "gridDelegate-b"
+        << "it is a delegate that its GridView makes and destroys with the rows of its model";
+    QTest::newRow("moving a PathView's delegate out of it")
+        << move << "pathDelegate-b"
+        << "it is a delegate that its PathView makes and destroys with the rows of its model";
     QTest::newRow("destroying a ListView's header")
         << destroy << "listHeader"
         << "it was made by ListView from a component of its own, and ListView destroys it itself";
