@@ -1,6 +1,7 @@
 // The engine debugger's object tree, as observerctl prints it, follows the objects that the
 // program makes and destroys while it runs: a Loader's new item appears and the old one leaves,
-// a script's objects appear and leave, and what a client creates and destroys does the same.
+// a script's objects and a view's delegates appear and leave, and what a client creates and
+// destroys does the same.
 
 #include "common/httpfixtureserver.h"
 #include "listeningports.h"
@@ -114,6 +115,20 @@ void tst_DynamicTree::treeFollowsTheProgram()
              QStringLiteral("1")});
     QVERIFY2(r.exitCode == 0, qPrintable(r.err));
     QTRY_COMPARE(countNamed(QStringLiteral("extra")), 1);
+
+    // Delegates come and go with their rows, under their view.
+    QCOMPARE(countNamed(QStringLiteral("repeated")), 2);
+    QCOMPARE(countNamed(QStringLiteral("listed")), 2);
+    r = ctl({QStringLiteral("set"), QStringLiteral("@root"), QStringLiteral("rows"),
+             QStringLiteral("4")});
+    QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+    QTRY_COMPARE(countNamed(QStringLiteral("repeated")), 4);
+    QTRY_COMPARE(countNamed(QStringLiteral("listed")), 4);
+    r = ctl({QStringLiteral("set"), QStringLiteral("@root"), QStringLiteral("rows"),
+             QStringLiteral("1")});
+    QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+    QTRY_COMPARE(countNamed(QStringLiteral("repeated")), 1);
+    QTRY_COMPARE(countNamed(QStringLiteral("listed")), 1);
 
     // A client's object, created and destroyed.
     r = ctl({QStringLiteral("create"), QStringLiteral("@holder"),

@@ -3,6 +3,7 @@
 #include "qdeclarativefocuschain_p.h"
 #include "qdeclarativeitem_p.h"
 #include "qdeclarativeitemkeyfilter_p.h"
+#include "qdeclarativeobjectowner.h"
 #include "qdeclarativestategroup.h"
 
 #include <QtGui/qevent.h>
@@ -747,6 +748,9 @@ QVariant QDeclarativeItem::itemChange(GraphicsItemChange change, const QVariant 
         break;
     case ItemParentHasChanged:
         QDeclarativeFocusChain::parentChanged(this);
+        // A delegate that its view has just placed joins the view in the object tree.
+        if (!parent() && value.value<QGraphicsItem *>())
+            QDeclarativeObjectOwner::adoptDelegate(this);
         break;
     case ItemSceneHasChanged:
         QDeclarativeFocusChain::sceneChanged(this);

@@ -5,8 +5,11 @@
 #include <QtQml/qqmlengine.h>
 #include <QtWidgets/qgraphicsitem.h>
 #include <private/qqmldata_p.h>
+#include <private/qqmldebugconnector_p.h>
+#include <private/qqmldebugserviceinterfaces_p.h>
 #include <private/qqmldelegatemodel_p.h>
 #include <private/qqmldelegatemodel_p_p.h>
+#include <private/qqmlglobal_p.h>
 
 namespace {
 
@@ -110,4 +113,19 @@ QString QDeclarativeObjectOwner::reason(QObject *object)
         return tr("it was made by %1 from a component of its own, and %1 destroys it itself")
             .arg(elementName(maker));
     return QString();
+}
+
+void QDeclarativeObjectOwner::adoptDelegate(QObject *object)
+{
+    if (!object || object->parent())
+        return;
+    QObject *owner = modelOwner(delegateModelOf(object));
+    if (!owner)
+        return;
+    QQml_setParent_noEvent(object, owner);
+    QQmlEngine *engine = qmlEngine(object);
+    if (QQmlEngineDebugService *debugger = QQmlDebugConnector::service<QQmlEngineDebugService>()) {
+        if (engine)
+            debugger->objectCreated(engine, object);
+    }
 }

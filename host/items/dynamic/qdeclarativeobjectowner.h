@@ -27,6 +27,12 @@ public:
     // it has no owner.
     static QString reason(QObject *object);
 
+    // Makes a parentless delegate, just placed by its view, the QObject child of the element
+    // that made it, so that the engine debugger's object tree shows it there, and tells the
+    // debugger's clients of it as of every object a component makes. Anything else is left as
+    // it is.
+    static void adoptDelegate(QObject *object);
+
 private:
     QDeclarativeObjectOwner() = delete;
 };
