@@ -22,6 +22,7 @@ private Q_SLOTS:
     void highlightMoves();
     void newBreadth();
     void attached();
+    void headerAndFooter();
 };
 
 namespace {
@@ -319,6 +320,36 @@ void tst_DeclarativeGridView::attached()
     }
     QCOMPARE(current, QStringLiteral("6"));
     QCOMPARE(snippet.warnings, QStringList());
+}
+
+// The header comes before the first line and the footer after the last, in the content's
+// length.
+void tst_DeclarativeGridView::headerAndFooter()
+{
+    ViewSnippet snippet;
+    QVERIFY2(snippet.load(gridScene("10",
+                                    "header: Rectangle { objectName: 'header'; width: 300; "
+                                    "height: 30 }\n"
+                                    "footer: Rectangle { objectName: 'footer'; width: 300; "
+                                    "height: 20 }")),
+             qPrintable(snippet.warnings.join(QLatin1Char('\n'))));
+    QDeclarativeGridView *grid = gridOf(snippet);
+    QVERIFY2(cells(grid).startsWith(QStringLiteral("0@0,30 1@100,30 2@200,30 3@0,80")),
+             qPrintable(cells(grid)));
+    QCOMPARE(grid->contentHeight(), 30.0 + 4 * 50 + 20);
+    QGraphicsItem *footer = nullptr;
+    for (QGraphicsItem *child : grid->contentItem()->childItems()) {
+        if (child->toGraphicsObject()->objectName() == QLatin1String("footer"))
+            footer = child;
+    }
+    QVERIFY(footer);
+    QCOMPARE(footer->y(), 230.0);
+    QCOMPARE(snippet.warnings, QStringList());
+    // A cell is the row's, its delegate's margin too.
+    QCOMPARE(grid->indexAt(150, 75), 1);
+    QCOMPARE(grid->indexAt(195, 75), 1);
+    QCOMPARE(grid->indexAt(205, 125), 5);
+    QCOMPARE(grid->indexAt(150, 10), -1); // the header
 }
 
 OBSERVER_TEST_MAIN(tst_DeclarativeGridView)

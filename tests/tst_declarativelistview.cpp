@@ -404,6 +404,11 @@ void tst_DeclarativeListView::currentIndex_data()
         << QByteArray("highlightRangeMode: ListView.ApplyRange; preferredHighlightBegin: 100; "
                       "preferredHighlightEnd: 125")
         << QByteArray("list.currentIndex = 2") << 2 << 0.0;
+    QTest::newRow("strict range: a scroll makes the row in the range current")
+        << QByteArray("20")
+        << QByteArray("highlightRangeMode: ListView.StrictlyEnforceRange; "
+                      "preferredHighlightBegin: 100; preferredHighlightEnd: 125")
+        << QByteArray("list.contentY = 150") << 10 << 150.0;
     QTest::newRow("first rows of an empty model")
         << QByteArray("m") << QByteArray() << QByteArray("m.append({ n: 1 }); m.append({ n: 2 })")
         << 0 << 0.0;

@@ -63,6 +63,10 @@ public:
     bool navigate(QKeyEvent *event) override;
     int itemsPerLine() const override { return columns(); }
     qreal trackedSize(const QDeclarativeItem *) const override { return cellFlow(); }
+    QRectF hitRect(const QDeclarativeViewItem *item) const override
+    {
+        return QRectF(item->item->pos(), QSizeF(cellWidth, cellHeight));
+    }
 
     QDeclarativeGridView::Flow flow = QDeclarativeGridView::LeftToRight;
     qreal cellWidth = 100;

@@ -262,19 +262,41 @@ void QDeclarativeItemViewPrivate::releaseItem(QDeclarativeViewItem *item)
     itemReleased(item);
     delete item->section.data();
     QPointer<QDeclarativeItem> delegateItem = item->item;
+    // Whether another of our holds (the current row's, a visible row's) has the same delegate.
+    const bool held = isHeld(delegateItem, item);
     delete item;
     if (!delegateItem || !model)
         return;
     const QQmlInstanceModel::ReleaseFlags flags = model->release(delegateItem);
-    if (flags & QQmlInstanceModel::Referenced)
-        return; // still the current item, or shown by another view of the same model
     if (!delegateItem)
+        return;
+    // Still the current item, or shown by another view of the same model. (A model that
+    // counts a hold we no longer have, after a delegate was deleted behind its back, keeps the
+    // row's new delegate: that one goes out of sight all the same.)
+    if ((flags & QQmlInstanceModel::Referenced)
+        && (delegateItem->parentItem() != q->contentItem() || held))
         return;
     QObject::disconnect(delegateItem.data(), nullptr, q, nullptr);
     // Out of sight now: a destroyed delegate goes later, a model's own item is only put away.
     delegateItem->setParentItem(nullptr);
     if (QGraphicsScene *scene = delegateItem->scene())
         scene->removeItem(delegateItem);
+}
+
+bool QDeclarativeItemViewPrivate::isHeld(const QDeclarativeItem *item,
+                                         const QDeclarativeViewItem *except) const
+{
+    if (current && current != except && current->item == item)
+        return true;
+    for (const QDeclarativeViewItem *held : visibleItems) {
+        if (held != except && held->item == item)
+            return true;
+    }
+    for (const QDeclarativeViewItem *held : removingItems) {
+        if (held != except && held->item == item)
+            return true;
+    }
+    return false;
 }
 
 void QDeclarativeItemViewPrivate::releaseVisibleItems()
@@ -322,6 +344,31 @@ void QDeclarativeItemViewPrivate::refill()
         return;
     }
     inRefill = true;
+    // A delegate destroyed behind the view's back (destroy() from a script): the row gets a
+    // new one.
+    for (int i = 0; i < visibleItems.count(); ++i) {
+        QDeclarativeViewItem *item = visibleItems.at(i);
+        if (item->item)
+            continue;
+        QDeclarativeViewItem *fresh = createItem(item->index);
+        if (fresh)
+            fresh->position = item->position;
+        delete item->section.data();
+        delete item;
+        if (fresh) {
+            visibleItems[i] = fresh;
+        } else {
+            visibleItems.removeAt(i);
+            --i;
+        }
+    }
+    if (current && !current->item) {
+        delete current;
+        current = nullptr;
+        const int index = currentIndex;
+        currentIndex = -2;
+        updateCurrent(index);
+    }
     int rounds = 0;
     do {
         refillAgain = false;
@@ -1167,8 +1214,7 @@ int QDeclarativeItemView::indexAt(qreal x, qreal y) const
     for (QDeclarativeViewItem *item : qAsConst(d_view->visibleItems)) {
         if (!item->item)
             continue;
-        const QRectF rect(item->item->pos(), QSizeF(item->item->width(), item->item->height()));
-        if (rect.contains(x, y))
+        if (d_view->hitRect(item).contains(x, y))
             return item->index;
     }
     return -1;

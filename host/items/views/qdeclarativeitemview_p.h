@@ -5,6 +5,7 @@
 
 #include <QtCore/qlist.h>
 #include <QtCore/qpointer.h>
+#include <QtCore/qrect.h>
 #include <QtCore/qvariant.h>
 #include <QtCore/qvector.h>
 
@@ -96,6 +97,11 @@ public:
     // The length along the view that the view keeps in sight for the current row: the
     // highlight's or the delegate's own, a grid's cell.
     virtual qreal trackedSize(const QDeclarativeItem *tracked) const { return flowSize(tracked); }
+    // The part of the content that is the row's for indexAt(): the delegate, a grid's cell.
+    virtual QRectF hitRect(const QDeclarativeViewItem *item) const
+    {
+        return QRectF(item->item->pos(), QSizeF(item->item->width(), item->item->height()));
+    }
     // How many rows stand side by side across the view (a grid's columns).
     virtual int itemsPerLine() const { return 1; }
 
@@ -121,6 +127,9 @@ public:
     // Gives the delegate back to the model and forgets it; `item` is deleted.
     void releaseItem(QDeclarativeViewItem *item);
     void releaseVisibleItems();
+    // True when the view holds `item` for a row (visible, current or being removed) other
+    // than `except`.
+    bool isHeld(const QDeclarativeItem *item, const QDeclarativeViewItem *except) const;
     QDeclarativeItem *createComponentItem(QQmlComponent *component, const QString &name = {},
                                           const QVariant &value = {});
 
