@@ -425,6 +425,11 @@ void tst_DeclarativeLoader::remote()
     server.release();
     QVERIFY(loaded.wait());
     QCOMPARE(labelOf(witness->item()), QStringLiteral("other"));
+    // The same file asked for again joins its download on the way: once that is in, no answer
+    // is left that the engine would drop unread when it goes with the scene.
+    QQmlComponent samePage(scene.snippet.engine(), QUrl(QString::fromUtf8(url)));
+    QTRY_VERIFY(!samePage.isLoading());
+    QVERIFY2(samePage.isReady(), qPrintable(samePage.errorString()));
     if (status < 0) {
         // The answer reached nobody.
         QVERIFY(!loader);
