@@ -1,10 +1,12 @@
 #include "geometrywatch.h"
 
 #include <QtCore/qmetaobject.h>
+#include <QtCore/qset.h>
 #include <QtWidgets/qgraphicsitem.h>
 #include <QtWidgets/qgraphicstransform.h>
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -76,12 +78,20 @@ void GeometryWatch::follow(QGraphicsObject *object)
 {
     if (!object)
         return;
-    Followed &followed = m_followed[object];
-    if (followed.object == object)
+    const auto it = m_followed.find(object);
+    if (it != m_followed.end()) {
+        if (it.value() == object)
+            return;
+        // A destroyed object's, at the same address: what it left counted goes with a recount.
+        it.value() = object;
+        recountAll();
         return;
-    uncount(followed); // a destroyed object's, at the same address
-    followed.object = object;
-    count(followed);
+    }
+    m_followed.insert(object, object);
+    m_stale = false;
+    acquire(object);
+    if (m_stale)
+        recountAll();
 }
 
 void GeometryWatch::unfollow(QObject *object)
@@ -89,19 +99,31 @@ void GeometryWatch::unfollow(QObject *object)
     const auto it = m_followed.find(object);
     if (it == m_followed.end())
         return;
-    uncount(it.value());
     m_followed.erase(it);
+    release(object);
     trimLingering();
 }
 
 void GeometryWatch::followOnly(const QList<QGraphicsObject *> &objects)
 {
-    // Counting afresh also forgets whatever a destroyed object left counted.
+    // Counting afresh also forgets whatever a destroyed object left counted. Each ancestor is
+    // met once: the walk up from an object stops at the first ancestor already counted.
     m_followed.clear();
     m_sources.clear();
-    for (QGraphicsObject *object : objects)
-        follow(object);
-    trimLingering();
+    m_stale = false;
+    for (QGraphicsObject *object : objects) {
+        if (!object)
+            continue;
+        auto &followed = m_followed[object];
+        if (followed == object)
+            continue;
+        followed = object;
+        acquire(object);
+    }
+    if (m_stale)
+        recountAll();
+    else
+        trimLingering();
 }
 
 bool GeometryWatch::isFollowed(QObject *sender)
@@ -136,12 +158,13 @@ bool GeometryWatch::isFollowed(QObject *sender)
 QGraphicsObject *GeometryWatch::soleFollowed(QObject *sender) const
 {
     const auto followed = m_followed.constFind(sender);
-    if (followed == m_followed.cend() || followed.value().object != sender)
+    if (followed == m_followed.cend() || followed.value() != sender)
         return nullptr;
+    // Counted once for itself, and once more for each counted child.
     const auto source = m_sources.constFind(sender);
     if (source == m_sources.cend() || source.value().count != 1)
         return nullptr;
-    return followed.value().object.data();
+    return followed.value().data();
 }
 
 bool GeometryWatch::isConnected(QObject *object) const
@@ -150,65 +173,105 @@ bool GeometryWatch::isConnected(QObject *object) const
     return it != m_connected.cend() && it.value().object;
 }
 
-void GeometryWatch::count(Followed &followed)
+// Counts the item once more: for itself when followed, or for a counted child. An item counted
+// for the first time is connected, and counts its transforms and its parent in turn.
+void GeometryWatch::acquire(QGraphicsObject *item)
 {
-    for (QGraphicsObject *item = followed.object; item; item = item->parentObject()) {
-        addSource(item, item->parentObject(), true, &followed.chain);
-        const QList<QGraphicsTransform *> transforms = item->transformations();
-        for (QGraphicsTransform *transform : transforms)
-            addSource(transform, nullptr, false, &followed.chain);
-    }
-}
-
-void GeometryWatch::uncount(Followed &followed)
-{
-    for (QObject *object : qAsConst(followed.chain)) {
-        const auto it = m_sources.find(object);
-        if (it != m_sources.end() && --it.value().count <= 0)
-            m_sources.erase(it); // its connections linger
-    }
-    followed.chain.clear();
-}
-
-void GeometryWatch::addSource(QObject *object, QGraphicsObject *parent, bool isItem,
-                              QVector<QObject *> *chain)
-{
-    chain->append(object);
-    Source &source = m_sources[object];
-    if (source.count++ == 0 || source.object != object) {
-        source.object = object;
+    while (item) {
+        Source &source = m_sources[item];
+        if (source.count > 0 && source.object == item) {
+            ++source.count;
+            return;
+        }
+        if (source.count > 0)
+            m_stale = true; // a destroyed object's count, at the same address
+        QGraphicsObject *parent = item->parentObject();
+        source.object = item;
         source.parent = parent;
-        source.isItem = isItem;
+        source.isItem = true;
+        source.count = 1;
+        const QList<QGraphicsTransform *> transforms = item->transformations();
+        source.transforms.clear();
+        source.transforms.reserve(transforms.size());
+        for (QGraphicsTransform *transform : transforms)
+            source.transforms.append(transform);
+        // The reference goes: inserting below may move the table.
+        const QVector<QObject *> counted = source.transforms;
+        if (!isConnected(item))
+            connectTo(item, true);
+        for (QObject *transform : counted) {
+            Source &t = m_sources[transform];
+            if (t.count > 0 && t.object != transform)
+                m_stale = true;
+            if (t.count++ == 0 || t.object != transform) {
+                t.object = transform;
+                t.parent = nullptr;
+                t.isItem = false;
+                t.count = 1;
+            }
+            if (!isConnected(transform))
+                connectTo(transform, false);
+        }
+        item = parent;
     }
-    if (!isConnected(object))
-        connectTo(object, isItem);
 }
 
-// The followed objects beneath the reparented object are counted again along their new
-// ancestors; the old ancestors' counts drop with it.
+// Counts the object once less; one no longer counted lets go of its transforms and its parent.
+// Its connections linger.
+void GeometryWatch::release(QObject *object)
+{
+    while (object) {
+        const auto it = m_sources.find(object);
+        if (it == m_sources.end() || --it.value().count > 0)
+            return;
+        QObject *parent = it.value().parent;
+        const QVector<QObject *> transforms = it.value().transforms;
+        m_sources.erase(it);
+        m_unwatched.append(object);
+        for (QObject *transform : transforms) {
+            const auto t = m_sources.find(transform);
+            if (t != m_sources.end() && --t.value().count <= 0) {
+                m_sources.erase(t);
+                m_unwatched.append(transform);
+            }
+        }
+        object = parent;
+    }
+}
+
+// The new parent is counted before the old one lets go, so that an ancestor they share stays
+// connected.
 void GeometryWatch::reparented(QObject *object)
 {
-    for (Followed &followed : m_followed) {
-        if (!followed.chain.contains(object))
-            continue;
-        uncount(followed);
-        if (followed.object)
-            count(followed);
-    }
     const auto it = m_sources.find(object);
-    if (it != m_sources.end())
-        it.value().parent = static_cast<QGraphicsObject *>(object)->parentObject();
-    trimLingering();
+    if (it == m_sources.end())
+        return;
+    QGraphicsObject *oldParent = it.value().parent;
+    QGraphicsObject *newParent = static_cast<QGraphicsObject *>(object)->parentObject();
+    it.value().parent = newParent;
+    m_stale = false;
+    acquire(newParent);
+    release(oldParent);
+    if (m_stale)
+        recountAll();
+    else
+        trimLingering();
 }
 
 void GeometryWatch::recountAll()
 {
     m_sources.clear();
-    for (Followed &followed : m_followed) {
-        followed.chain.clear();
-        if (followed.object)
-            count(followed);
+    m_stale = false;
+    for (auto it = m_followed.begin(); it != m_followed.end();) {
+        if (!it.value()) {
+            it = m_followed.erase(it);
+            continue;
+        }
+        acquire(it.value());
+        ++it;
     }
+    // Nothing stale is left once the table starts empty.
+    m_stale = false;
     trimLingering();
 }
 
@@ -221,11 +284,13 @@ void GeometryWatch::connectTo(QObject *object, bool isItem)
         // every connection made to the receiver, a thousand selected items' among them.
         auto *item = static_cast<QGraphicsObject *>(object);
         auto changed = [this, object] { notify(object); };
-        for (void (QGraphicsObject::*signal)() :
-             {&QGraphicsObject::xChanged, &QGraphicsObject::yChanged,
-              &QGraphicsObject::widthChanged, &QGraphicsObject::heightChanged,
-              &QGraphicsObject::rotationChanged, &QGraphicsObject::scaleChanged,
-              &QGraphicsObject::parentChanged})
+        static constexpr void (QGraphicsObject::*itemSignals[])() = {
+            &QGraphicsObject::xChanged,        &QGraphicsObject::yChanged,
+            &QGraphicsObject::widthChanged,    &QGraphicsObject::heightChanged,
+            &QGraphicsObject::rotationChanged, &QGraphicsObject::scaleChanged,
+            &QGraphicsObject::parentChanged};
+        connection.handles.reserve(int(std::size(itemSignals)));
+        for (void (QGraphicsObject::*signal)() : itemSignals)
             connection.handles.append(QObject::connect(item, signal, m_receiver, changed));
     } else {
         auto *relay = new GeometryWatchRelay(this, object);
@@ -248,18 +313,50 @@ void GeometryWatch::disconnectFrom(Connection &connection)
     connection.relay = nullptr;
 }
 
+// Only the objects that stopped being watched since the last trim are looked at, not every
+// connected one, so that giving up many items one by one stays linear.
 void GeometryWatch::trimLingering()
 {
-    if (m_connected.size() - m_sources.size() <= maxLingering)
+    if (m_connected.size() - m_sources.size() <= maxLingering) {
+        // Those taken back meanwhile would otherwise pile up in the list.
+        if (m_unwatched.size() > 2 * (maxLingering + m_connected.size()))
+            compactUnwatched();
         return;
-    for (auto it = m_connected.begin(); it != m_connected.end();) {
-        if (m_sources.contains(it.key())) {
-            ++it;
-            continue;
-        }
-        disconnectFrom(it.value());
-        it = m_connected.erase(it);
     }
+    for (QObject *object : qAsConst(m_unwatched)) {
+        if (m_sources.contains(object))
+            continue;
+        const auto it = m_connected.find(object);
+        if (it == m_connected.end())
+            continue;
+        disconnectFrom(it.value());
+        m_connected.erase(it);
+    }
+    m_unwatched.clear();
+    // Objects dropped without passing the list (a recount starts from an empty table).
+    if (m_connected.size() - m_sources.size() > maxLingering) {
+        for (auto it = m_connected.begin(); it != m_connected.end();) {
+            if (m_sources.contains(it.key())) {
+                ++it;
+                continue;
+            }
+            disconnectFrom(it.value());
+            it = m_connected.erase(it);
+        }
+    }
+}
+
+void GeometryWatch::compactUnwatched()
+{
+    QSet<QObject *> seen;
+    QVector<QObject *> kept;
+    for (QObject *object : qAsConst(m_unwatched)) {
+        if (!m_sources.contains(object) && m_connected.contains(object) && !seen.contains(object)) {
+            seen.insert(object);
+            kept.append(object);
+        }
+    }
+    m_unwatched = kept;
 }
 
 #include "geometrywatch.moc"

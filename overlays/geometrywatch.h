@@ -20,9 +20,10 @@ class GeometryWatchRelay;
 // when a positioner or an anchored container above it moves, though its own x and y stay.
 //
 // Followed objects share their ancestors and transforms: each of these is connected once and
-// counts the followed objects beneath it, so that a thousand selected children of one Column add
-// one set of connections for the Column. A reparenting is noticed from the parentChanged signal:
-// the slot's isFollowed(sender()) walks the new ancestors of the objects beneath the sender.
+// counted once for each counted child beneath it, so that a thousand selected children of one
+// Column add one set of connections for the Column, and following them walks up from each only
+// to the first ancestor already counted. A reparenting is noticed from the parentChanged signal:
+// the slot's isFollowed(sender()) counts the sender's new parent and lets go of the old one.
 //
 // An object that stops being watched keeps its connections until it next changes: the slot
 // asks isFollowed(source()) first, which drops the connections of a sender no longer watched.
@@ -55,17 +56,13 @@ public:
 
 private:
     Q_DISABLE_COPY(GeometryWatch)
-    struct Followed
-    {
-        QPointer<QGraphicsObject> object;
-        // The object, its ancestors and their transforms, as counted for it.
-        QVector<QObject *> chain;
-    };
-    // An object watched for at least one followed object.
+    // An object watched for at least one followed object. An item counts itself when followed
+    // and each counted child; a transform, the items whose list holds it.
     struct Source
     {
         QPointer<QObject> object;
         QGraphicsObject *parent = nullptr; // as it was when counted; null for a transform
+        QVector<QObject *> transforms; // an item's, as counted for it
         int count = 0;
         bool isItem = false;
     };
@@ -77,22 +74,25 @@ private:
         GeometryWatchRelay *relay = nullptr; // a transform's
     };
 
-    void count(Followed &followed);
-    void uncount(Followed &followed);
-    void addSource(QObject *object, QGraphicsObject *parent, bool isItem,
-                   QVector<QObject *> *chain);
+    void acquire(QGraphicsObject *item);
+    void release(QObject *object);
     void reparented(QObject *object);
     void recountAll();
     void connectTo(QObject *object, bool isItem);
     void disconnectFrom(Connection &connection);
     void notify(QObject *source);
     void trimLingering();
+    void compactUnwatched();
 
     QObject *m_receiver;
     int m_slot;
     QObject *m_source = nullptr;
-    QHash<QObject *, Followed> m_followed;
+    QHash<QObject *, QPointer<QGraphicsObject>> m_followed;
     QHash<QObject *, Source> m_sources;
+    // Objects that stopped being watched since the last trim (some may be watched again).
+    QVector<QObject *> m_unwatched;
+    // Set when a count left by a destroyed object at the same address was met.
+    bool m_stale = false;
     // Every object connected to the slot, watched or not; the pointer tells whether it lives
     // still, since a new object may come at the address of a destroyed one.
     QHash<QObject *, Connection> m_connected;
