@@ -120,6 +120,10 @@ void tst_QmlHost::commandLine_data()
     QTest::newRow("quits-after") << QStringList {QStringLiteral("--quit-after"),
                                                  QStringLiteral("50"), fixture("redsquare.qml")}
                                  << 0 << QString() << QString();
+    QTest::newRow("script-quits-while-loading")
+        << QStringList {fixture("quitswhileloading.qml")} << 0 << QString() << QString();
+    QTest::newRow("script-exits-with-status")
+        << QStringList {fixture("exitslater.qml")} << 3 << QString() << QString();
 }
 
 void tst_QmlHost::commandLine()

@@ -8,6 +8,7 @@
 #include <QtCore/qfileinfo.h>
 #include <QtCore/qtimer.h>
 #include <QtGui/qpixmap.h>
+#include <QtQml/qqmlengine.h>
 #include <QtWidgets/qapplication.h>
 
 #include <cstdio>
@@ -72,11 +73,6 @@ int main(int argc, char *argv[])
 
     QDeclarativeView view;
     view.setWindowTitle(QStringLiteral("%1 - qmlhost").arg(file.fileName()));
-    view.setSource(QUrl::fromLocalFile(file.absoluteFilePath()));
-    if (printLoadFailure(view, options.file))
-        return 1;
-    view.show();
-    new ObserverHook(&view, options.toolBox);
 
     int status = 0;
     auto quit = [&] {
@@ -86,6 +82,24 @@ int main(int argc, char *argv[])
         }
         QApplication::quit();
     };
+    // Qt.quit() and Qt.exit() end the program. Queued, because a script may call them while the
+    // file is still loading, before the event loop that they end has started.
+    QObject::connect(view.engine(), &QQmlEngine::quit, &app, quit, Qt::QueuedConnection);
+    QObject::connect(
+        view.engine(), &QQmlEngine::exit, &app,
+        [&](int code) {
+            quit();
+            if (!status)
+                status = code;
+        },
+        Qt::QueuedConnection);
+
+    view.setSource(QUrl::fromLocalFile(file.absoluteFilePath()));
+    if (printLoadFailure(view, options.file))
+        return 1;
+    view.show();
+    new ObserverHook(&view, options.toolBox);
+
     if (options.quitAfterMs >= 0)
         QTimer::singleShot(options.quitAfterMs, &app, quit);
     if (options.quitOnDisconnect) {

@@ -2,6 +2,7 @@
 #include "qdeclarativebasepositioner.h"
 #include "qdeclarativeitem_p.h"
 
+#include <QtCore/qhash.h>
 #include <QtCore/qpointer.h>
 #include <QtCore/qvector.h>
 #include <QtQml/qqmlcomponent.h>
@@ -122,23 +123,42 @@ void QDeclarativeRepeaterPrivate::regenerate()
         create(index);
 }
 
+// The parent's children in stacking order, with each one's place, so that a restack of many
+// delegates looks each one up once instead of searching the list for it.
+struct ChildOrder
+{
+    explicit ChildOrder(const QGraphicsItem *parent) : parent(parent) { refresh(); }
+
+    void refresh()
+    {
+        items = QDeclarativeItemPrivate::childItemsInOrder(parent);
+        places.clear();
+        places.reserve(items.count());
+        for (int i = 0; i < items.count(); ++i)
+            places.insert(items.at(i), i);
+    }
+
+    const QGraphicsItem *parent;
+    QList<QGraphicsItem *> items;
+    QHash<const QGraphicsItem *, int> places;
+};
+
 // Puts `item` right after `anchor` among their parent's children. QGraphicsItem::stackBefore
 // only ever moves an item towards the front of the list, so an item that must go later has the
 // ones in its way moved in front of it instead.
-static bool placeAfter(QGraphicsItem *item, QGraphicsItem *anchor)
+static bool placeAfter(QGraphicsItem *item, QGraphicsItem *anchor, ChildOrder &order)
 {
-    const QList<QGraphicsItem *> order =
-        QDeclarativeItemPrivate::childItemsInOrder(item->parentItem());
-    const int itemAt = order.indexOf(item);
-    const int anchorAt = order.indexOf(anchor);
+    const int itemAt = order.places.value(item, -1);
+    const int anchorAt = order.places.value(anchor, -1);
     if (itemAt < 0 || anchorAt < 0 || itemAt == anchorAt + 1)
         return false;
     if (itemAt > anchorAt) {
-        item->stackBefore(order.at(anchorAt + 1));
+        item->stackBefore(order.items.at(anchorAt + 1));
     } else {
         for (int i = itemAt + 1; i <= anchorAt; ++i)
-            order.at(i)->stackBefore(item);
+            order.items.at(i)->stackBefore(item);
     }
+    order.refresh();
     return true;
 }
 
@@ -147,12 +167,15 @@ void QDeclarativeRepeaterPrivate::restack()
     QGraphicsItem *parent = q->parentItem();
     if (!parent)
         return;
+    // Delegates already in place (the common case: one new row) cost a lookup each; only a
+    // move reads the order again.
+    ChildOrder order(parent);
     QGraphicsItem *anchor = q;
     bool moved = false;
     for (const QPointer<QDeclarativeItem> &item : qAsConst(items)) {
         if (!item || item->parentItem() != parent)
             continue;
-        moved = placeAfter(item, anchor) || moved;
+        moved = placeAfter(item, anchor, order) || moved;
         anchor = item;
     }
     // A positioner hears of new children, not of children changing places.
