@@ -6,7 +6,6 @@
 #include <QtWidgets/qgraphicstransform.h>
 
 #include <algorithm>
-#include <iterator>
 
 namespace {
 
@@ -29,6 +28,23 @@ QVector<int> transformSignalIndexes(const QMetaObject *meta)
         it = cache.insert(meta, indexes);
     }
     return it.value();
+}
+
+// The position, size, rotation, scale and parent signals of an item.
+const QVector<int> &itemSignalIndexes()
+{
+    static const QVector<int> indexes = [] {
+        QVector<int> found;
+        const QMetaObject &meta = QGraphicsObject::staticMetaObject;
+        for (const char *signal : {"xChanged()", "yChanged()", "widthChanged()", "heightChanged()",
+                                   "rotationChanged()", "scaleChanged()", "parentChanged()"}) {
+            const int index = meta.indexOfSignal(signal);
+            Q_ASSERT(index >= 0);
+            found.append(index);
+        }
+        return found;
+    }();
+    return indexes;
 }
 
 } // namespace
@@ -279,36 +295,26 @@ void GeometryWatch::connectTo(QObject *object, bool isItem)
 {
     Connection connection;
     connection.object = object;
-    if (isItem) {
-        // Connected to functors that name the item: a slot that asked sender() would search
-        // every connection made to the receiver, a thousand selected items' among them.
-        auto *item = static_cast<QGraphicsObject *>(object);
-        auto changed = [this, object] { notify(object); };
-        static constexpr void (QGraphicsObject::*itemSignals[])() = {
-            &QGraphicsObject::xChanged,        &QGraphicsObject::yChanged,
-            &QGraphicsObject::widthChanged,    &QGraphicsObject::heightChanged,
-            &QGraphicsObject::rotationChanged, &QGraphicsObject::scaleChanged,
-            &QGraphicsObject::parentChanged};
-        connection.handles.reserve(int(std::size(itemSignals)));
-        for (void (QGraphicsObject::*signal)() : itemSignals)
-            connection.handles.append(QObject::connect(item, signal, m_receiver, changed));
-    } else {
-        auto *relay = new GeometryWatchRelay(this, object);
-        const int slot = GeometryWatchRelay::staticMetaObject.indexOfSlot("changed()");
-        const QVector<int> signalIndexes = transformSignalIndexes(object->metaObject());
-        for (int signal : signalIndexes)
-            QMetaObject::connect(object, signal, relay, slot);
-        connection.relay = relay;
-    }
+    // A relay of its own for each object tells which one changed: a slot that asked sender()
+    // would search every connection made to the receiver, a thousand selected items' among
+    // them. Deleting the relay drops all of the object's connections at once.
+    auto *relay = new GeometryWatchRelay(this, object);
+    static const int slot = GeometryWatchRelay::staticMetaObject.indexOfSlot("changed()");
+    const QVector<int> signalIndexes =
+        isItem ? itemSignalIndexes() : transformSignalIndexes(object->metaObject());
+    for (int signal : signalIndexes)
+        QMetaObject::connect(object, signal, relay, slot);
+    connection.relay = relay;
+    // A destroyed object's, at the same address, lets go of its relay.
+    const auto old = m_connected.find(object);
+    if (old != m_connected.end())
+        disconnectFrom(old.value());
     m_connected.insert(object, connection);
 }
 
 void GeometryWatch::disconnectFrom(Connection &connection)
 {
-    // Safe once the object has gone: its connections went with it, and the handles know.
-    for (const QMetaObject::Connection &handle : qAsConst(connection.handles))
-        QObject::disconnect(handle);
-    connection.handles.clear();
+    // Safe once the object has gone: its connections went with it.
     delete connection.relay;
     connection.relay = nullptr;
 }

@@ -70,8 +70,7 @@ private:
     struct Connection
     {
         QPointer<QObject> object;
-        QVector<QMetaObject::Connection> handles; // an item's
-        GeometryWatchRelay *relay = nullptr; // a transform's
+        GeometryWatchRelay *relay = nullptr;
     };
 
     void acquire(QGraphicsObject *item);
