@@ -4,9 +4,11 @@
 #include <QtCore/qcoreapplication.h>
 #include <QtCore/qdir.h>
 #include <QtCore/qfile.h>
+#include <QtCore/qprocess.h>
 #include <QtCore/qstringlist.h>
 #include <QtNetwork/qhostaddress.h>
 #include <QtNetwork/qtcpserver.h>
+#include <QtTest/qtest.h>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -69,6 +71,18 @@ inline QStringList listeningAddresses(int port)
         }
     }
     return found;
+}
+
+// Waits until some process listens on `port`, or until `process` has ended without getting
+// there. The bound sits just below the suite's own time limit rather than at a guess of how long
+// a start takes: a sanitizer build on a busy machine may take long, and only a program that
+// stopped (or never got there in the suite's time) is a program that failed.
+inline bool waitUntilListening(const QProcess &process, int port)
+{
+    const auto listening = [port] { return !listeningAddresses(port).isEmpty(); };
+    (void)QTest::qWaitFor([&] { return listening() || process.state() == QProcess::NotRunning; },
+                          100 * 1000);
+    return listening();
 }
 
 #endif // LISTENINGPORTS_H

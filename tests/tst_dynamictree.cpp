@@ -48,7 +48,7 @@ void tst_DynamicTree::initTestCase()
                  {QStringLiteral("-qmljsdebugger=port:%1").arg(m_port),
                   QStringLiteral(OBSERVER_TEST_FIXTURES "/dynamic/tree.qml")});
     QVERIFY(m_host.waitForStarted());
-    QTRY_VERIFY_WITH_TIMEOUT(!listeningAddresses(m_port).isEmpty(), 15000);
+    QVERIFY(waitUntilListening(m_host, m_port));
 }
 
 void tst_DynamicTree::cleanupTestCase()

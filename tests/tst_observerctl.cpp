@@ -95,7 +95,7 @@ void tst_ObserverCtl::startHost(const QStringList &extraDebuggerOptions,
                           + extraHostArguments
                       << QStringLiteral(OBSERVER_TEST_FIXTURES "/apps/") + fixture);
     QVERIFY(m_host->waitForStarted());
-    QTRY_VERIFY_WITH_TIMEOUT(!listeningAddresses(m_port).isEmpty(), 15000);
+    QVERIFY(waitUntilListening(*m_host, m_port));
 }
 
 void tst_ObserverCtl::init()
@@ -210,13 +210,13 @@ void tst_ObserverCtl::commands_data()
     QTest::newRow("a wait after reload finds its Reloaded")
         << QStringLiteral("reload\nwait Reloaded")
         << QStringList {cleared, root, QStringLiteral("Reloaded")};
-    QTest::newRow("reload in design mode") << QStringLiteral("design on\nreload")
-                                           << QStringList {QStringLiteral("SetDesignMode true"),
-                                                           cleared,
-                                                           root,
-                                                           cleared,
-                                                           root,
-                                                           QStringLiteral("Reloaded")};
+    QTest::newRow("reload in design mode")
+        << QStringLiteral("design on\nreload") << QStringList {QStringLiteral("SetDesignMode true"),
+                                                               cleared,
+                                                               root,
+                                                               cleared,
+                                                               root,
+                                                               QStringLiteral("Reloaded")};
     QTest::newRow("verbose shows the greeting and what is sent")
         << QStringLiteral("--verbose\ntool zoom")
         << QStringList {QStringLiteral("ToolChanged 1 (SingleSelect)"),
@@ -723,7 +723,7 @@ void tst_ObserverCtl::reloadOfAFileThatNoLongerCompiles()
     m_host->setProcessEnvironment(env);
     m_host->start(m_qmlhost, {QStringLiteral("-qmljsdebugger=port:%1").arg(m_port), file});
     QVERIFY(m_host->waitForStarted());
-    QTRY_VERIFY_WITH_TIMEOUT(!listeningAddresses(m_port).isEmpty(), 15000);
+    QVERIFY(waitUntilListening(*m_host, m_port));
     const Run loaded = ctl({QStringLiteral("tree")});
     QVERIFY2(loaded.out.value(0).endsWith(QLatin1String(" Rectangle")), qPrintable(loaded.err));
 

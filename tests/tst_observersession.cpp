@@ -63,7 +63,7 @@ void tst_ObserverSession::startHost(const QString &file)
     m_host->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_host->start(m_qmlhost, {QStringLiteral("-qmljsdebugger=port:%1,block").arg(m_port), file});
     QVERIFY(m_host->waitForStarted());
-    QTRY_VERIFY_WITH_TIMEOUT(!listeningAddresses(m_port).isEmpty(), 15000);
+    QVERIFY(waitUntilListening(*m_host, m_port));
 }
 
 void tst_ObserverSession::init()

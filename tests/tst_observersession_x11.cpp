@@ -65,7 +65,7 @@ void tst_ObserverSessionX11::clicksSelectWhileALineIsTyped()
                   {QStringLiteral("-qmljsdebugger=port:%1,block").arg(port),
                    QStringLiteral(OBSERVER_TEST_FIXTURES "/apps/scene.qml")});
     QVERIFY(m_host->waitForStarted());
-    QTRY_VERIFY_WITH_TIMEOUT(!listeningAddresses(port).isEmpty(), 15000);
+    QVERIFY(waitUntilListening(*m_host, port));
 
     PtyTerminal terminal;
     QStringList env = QProcess::systemEnvironment().filter(

@@ -222,7 +222,7 @@ void tst_QmlHost::blockSaysItWaitsBeforeWaiting()
     QTRY_VERIFY_WITH_TIMEOUT(
         (err += QString::fromLocal8Bit(p.readAllStandardError())).contains(expected), 15000);
     // It does wait: the server listens, and the program is still there.
-    QTRY_VERIFY_WITH_TIMEOUT(!listeningAddresses(port).isEmpty(), 15000);
+    QVERIFY(waitUntilListening(p, port));
     QCOMPARE(p.state(), QProcess::Running);
 }
 
@@ -262,7 +262,7 @@ void tst_QmlHost::debugServerListensOnLoopbackOnly()
     });
 
     // The listening socket shows up in /proc/net/tcp (or tcp6) with its local address.
-    QTRY_VERIFY_WITH_TIMEOUT(!listeningAddresses(port).isEmpty(), 15000);
+    QVERIFY(waitUntilListening(p, port));
     const QString portHex = QStringLiteral("%1").arg(port, 4, 16, QLatin1Char('0')).toUpper();
     QCOMPARE(listeningAddresses(port), QStringList {QStringLiteral("0100007F:") + portHex});
 
