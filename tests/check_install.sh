@@ -4,6 +4,8 @@
 # runs, and the inspector starts. No environment variable points anywhere.
 #   check_install.sh BUILD_DIR SOURCE_DIR
 set -euo pipefail
+. "$(dirname "${BASH_SOURCE[0]}")/../scripts/lib/common.sh"
+case "${1:-}" in -h|--help) script_help; exit 0 ;; esac
 build=$1
 source=$2
 prefix=$(mktemp -d "${TMPDIR:-/tmp}/tarnwick-install-XXXXXX")

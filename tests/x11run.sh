@@ -7,6 +7,8 @@
 #
 #   x11run.sh PROGRAM [ARGUMENTS...]
 set -uo pipefail
+. "$(dirname "${BASH_SOURCE[0]}")/../scripts/lib/common.sh"
+case "${1:-}" in -h|--help) script_help; exit 0 ;; esac
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/x11run-XXXXXX") || exit 1
 xvfb_pid=""
