@@ -3,6 +3,7 @@
 
 #include <QtCore/private/qabstractanimation_p.h>
 #include <QtCore/qabstractanimation.h>
+#include <QtTest/qtest.h>
 
 // An animation clock that moves only when told to: each tick is one 16 ms step of Qt's
 // consistent timing (before any slow-down factor).
@@ -23,6 +24,18 @@ public:
     {
         for (int i = 0; i < count; ++i)
             advance();
+    }
+
+    // Starts an animation of the QML runtime and waits until it is on the clock, which Qt puts
+    // it on from the event loop.
+    template<typename Animation> static void start(Animation *animation)
+    {
+        QVERIFY(animation);
+        QVERIFY(!animation->isRunning());
+        const int before = QUnifiedTimer::instance()->runningAnimationCount();
+        animation->setRunning(true);
+        QVERIFY(animation->isRunning());
+        QTRY_VERIFY(QUnifiedTimer::instance()->runningAnimationCount() > before);
     }
 };
 

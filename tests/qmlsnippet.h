@@ -57,6 +57,20 @@ public:
         return context ? qvariant_cast<T *>(context->contextProperty(id)) : nullptr;
     }
 
+    // The `label` property of each child item of `parent` that has one, in child order (the
+    // order they were put in, where all have the same z), separated by spaces.
+    static QString labels(QGraphicsItem *parent)
+    {
+        QStringList labels;
+        const QList<QGraphicsItem *> children = parent->childItems();
+        for (QGraphicsItem *child : children) {
+            const QVariant label = child->toGraphicsObject()->property("label");
+            if (label.isValid())
+                labels << label.toString();
+        }
+        return labels.join(QLatin1Char(' '));
+    }
+
     QDeclarativeEngine *engine() { return &m_engine; }
     QObject *root() const { return m_root.data(); }
 

@@ -1,3 +1,4 @@
+#include "common/testfixture.h"
 #include "manualclock.h"
 #include "qdeclarativeabstractanimation.h"
 #include "qdeclarativedebughelper.h"
@@ -40,8 +41,7 @@ void tst_AnimationSlowDown::init()
 {
     m_clock = new ManualClock;
     m_view = new QDeclarativeView;
-    m_view->setSource(
-        QUrl::fromLocalFile(QStringLiteral(OBSERVER_TEST_FIXTURES "/items/slide.qml")));
+    m_view->setSource(testFixtureUrl(QStringLiteral("items/slide.qml")));
     QCOMPARE(m_view->status(), QDeclarativeView::Ready);
     m_slide =
         m_view->rootObject()->findChild<QDeclarativeAbstractAnimation *>(QStringLiteral("slide"));

@@ -1,4 +1,5 @@
 #include "common/debugtestclient.h"
+#include "common/testfixture.h"
 #include "qdeclarativedebugservice.h"
 #include "qdeclarativehostenvironment.h"
 #include "qdeclarativeobserverservice.h"
@@ -19,8 +20,7 @@ namespace {
 
 QUrl fixture(const char *name)
 {
-    return QUrl::fromLocalFile(QStringLiteral(OBSERVER_TEST_FIXTURES "/debug/")
-                               + QLatin1String(name));
+    return testFixtureUrl(QStringLiteral("debug/") + QLatin1String(name));
 }
 
 QObject *namedObject(QObject *root, const QString &name)

@@ -1,3 +1,4 @@
+#include "common/testfixture.h"
 #include "manualclock.h"
 #include "qdeclarativeabstractanimation.h"
 #include "qdeclarativeitem.h"
@@ -35,8 +36,6 @@ private Q_SLOTS:
 private:
     QDeclarativeAbstractAnimation *animation(const QString &name) const;
     QObject *object(const QString &name) const;
-    // Starts an animation and waits until it is on the clock.
-    void start(QDeclarativeAbstractAnimation *animation);
 
     QDeclarativeView *m_view = nullptr;
     ManualClock *m_clock = nullptr;
@@ -44,7 +43,7 @@ private:
 
 static QUrl fixture(const QString &name)
 {
-    return QUrl::fromLocalFile(QStringLiteral(OBSERVER_TEST_FIXTURES "/items/") + name);
+    return testFixtureUrl(QStringLiteral("items/") + name);
 }
 
 void tst_DeclarativeAnimation::initTestCase()
@@ -78,17 +77,6 @@ QObject *tst_DeclarativeAnimation::object(const QString &name) const
     return m_view->rootObject()->findChild<QObject *>(name);
 }
 
-void tst_DeclarativeAnimation::start(QDeclarativeAbstractAnimation *animation)
-{
-    QVERIFY(animation);
-    QVERIFY(!animation->isRunning());
-    const int before = QUnifiedTimer::instance()->runningAnimationCount();
-    animation->setRunning(true);
-    QVERIFY(animation->isRunning());
-    // Qt puts a started animation on the clock from the event loop.
-    QTRY_VERIFY(QUnifiedTimer::instance()->runningAnimationCount() > before);
-}
-
 void tst_DeclarativeAnimation::numberAnimation()
 {
     QDeclarativeAbstractAnimation *number = animation(QStringLiteral("number"));
@@ -98,7 +86,7 @@ void tst_DeclarativeAnimation::numberAnimation()
     QSignalSpy completed(number, SIGNAL(completed()));
     QSignalSpy running(number, SIGNAL(runningChanged(bool)));
 
-    start(number);
+    ManualClock::start(number);
     QCOMPARE(started.count(), 1);
     QCOMPARE(a->property("x").toReal(), 0.0);
     m_clock->tick(5);
@@ -112,13 +100,13 @@ void tst_DeclarativeAnimation::numberAnimation()
     QCOMPARE(a->property("x").toReal(), 160.0);
 
     // stop() leaves the value where it is; complete() jumps to the end.
-    start(number);
+    ManualClock::start(number);
     m_clock->tick(2);
     number->stop();
     QCOMPARE(a->property("x").toReal(), 32.0);
     m_clock->tick(2);
     QCOMPARE(a->property("x").toReal(), 32.0);
-    start(number);
+    ManualClock::start(number);
     m_clock->tick(1);
     number->complete();
     QVERIFY(!number->isRunning());
@@ -156,7 +144,7 @@ void tst_DeclarativeAnimation::valuesHalfway()
     QObject *object = target.isEmpty() ? m_view->rootObject() : this->object(target);
     QVERIFY(object);
     object->setProperty("y", 40); // where the `from`-less animation starts
-    start(animation(name));
+    ManualClock::start(animation(name));
     m_clock->tick(5);
     const QVariant value = object->property(property.constData());
     if (halfway.userType() == QMetaType::QColor) {
@@ -179,7 +167,7 @@ void tst_DeclarativeAnimation::animationReplacesBinding()
     QVERIFY(b && follower);
     b->setProperty("x", 5);
     QCOMPARE(follower->property("x").toReal(), 5.0);
-    start(animation(QStringLiteral("breaksBinding")));
+    ManualClock::start(animation(QStringLiteral("breaksBinding")));
     m_clock->tick(1);
     QCOMPARE(follower->property("x").toReal(), 50.0);
     // The animation took the property over: the old binding is gone.
@@ -192,7 +180,7 @@ void tst_DeclarativeAnimation::sequentialInOrder()
     QObject *b = object(QStringLiteral("b"));
     QVERIFY(b);
     QDeclarativeAbstractAnimation *sequential = animation(QStringLiteral("sequential"));
-    start(sequential);
+    ManualClock::start(sequential);
     m_clock->tick(1);
     QCOMPARE(b->property("x").toReal(), 16.0);
     QCOMPARE(b->property("y").toReal(), 0.0);
@@ -214,7 +202,7 @@ void tst_DeclarativeAnimation::parallelTogether()
     QObject *b = object(QStringLiteral("b"));
     QVERIFY(b);
     QDeclarativeAbstractAnimation *parallel = animation(QStringLiteral("parallel"));
-    start(parallel);
+    ManualClock::start(parallel);
     m_clock->tick(1);
     QCOMPARE(b->property("width").toReal(), 26.0);
     QCOMPARE(b->property("height").toReal(), 26.0);
@@ -234,7 +222,7 @@ void tst_DeclarativeAnimation::loopsForever()
     QVERIFY(b && looping);
     QCOMPARE(looping->loops(), int(QDeclarativeAbstractAnimation::Infinite));
     QCOMPARE(looping->qtAnimation()->loopCount(), -1);
-    start(looping);
+    ManualClock::start(looping);
     m_clock->tick(5);
     QVERIFY(looping->isRunning());
     QCOMPARE(looping->qtAnimation()->currentLoop(), 2);

@@ -1,3 +1,4 @@
+#include "common/testfixture.h"
 #include "manualclock.h"
 #include "qdeclarativeflickable.h"
 #include "qdeclarativeflickablevisiblearea.h"
@@ -58,8 +59,7 @@ void tst_DeclarativeFlickable::initTestCase()
 void tst_DeclarativeFlickable::init()
 {
     m_clock = new ManualClock;
-    m_view = new QDeclarativeView(
-        QUrl::fromLocalFile(QStringLiteral(OBSERVER_TEST_FIXTURES "/views/flickable.qml")));
+    m_view = new QDeclarativeView(testFixtureUrl(QStringLiteral("views/flickable.qml")));
     QCOMPARE(m_view->status(), QDeclarativeView::Ready);
     m_view->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_view));

@@ -1,3 +1,4 @@
+#include "common/testfixture.h"
 #include "qdeclarativeitem.h"
 #include "qdeclarativeview.h"
 #include "testmain.h"
@@ -46,8 +47,7 @@ void tst_DeclarativeFocus::cleanup()
 
 void tst_DeclarativeFocus::load(const QString &file)
 {
-    m_view = new QDeclarativeView(
-        QUrl::fromLocalFile(QStringLiteral(OBSERVER_TEST_FIXTURES "/input/") + file));
+    m_view = new QDeclarativeView(testFixtureUrl(QStringLiteral("input/") + file));
     QCOMPARE(m_view->status(), QDeclarativeView::Ready);
     m_view->show();
     m_view->activateWindow();

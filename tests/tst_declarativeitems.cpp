@@ -1,3 +1,4 @@
+#include "common/testfixture.h"
 #include "qdeclarativeimage.h"
 #include "qdeclarativeitem.h"
 #include "qdeclarativemousearea.h"
@@ -68,7 +69,7 @@ private:
 
 static QUrl fixture(const QString &name)
 {
-    return QUrl::fromLocalFile(QStringLiteral(OBSERVER_TEST_FIXTURES "/items/") + name);
+    return testFixtureUrl(QStringLiteral("items/") + name);
 }
 
 void tst_DeclarativeItems::initTestCase()

@@ -1,4 +1,5 @@
 #include "common/httpfixtureserver.h"
+#include "common/testfixture.h"
 #include "qdeclarativeloader.h"
 #include "qdeclarativeview.h"
 #include "qmlsnippet.h"
@@ -33,11 +34,9 @@ private Q_SLOTS:
 
 namespace {
 
-const char FixtureDir[] = OBSERVER_TEST_FIXTURES "/dynamic";
-
 QString fixtureUrl(const QString &name = QString())
 {
-    return QUrl::fromLocalFile(QLatin1String(FixtureDir) + QLatin1Char('/') + name).toString();
+    return testFixtureUrl(QStringLiteral("dynamic/") + name).toString();
 }
 
 // A 200x150 Item holding `body`, as if it were a file beside the fixtures, shown in a scene.
@@ -393,7 +392,7 @@ void tst_DeclarativeLoader::remote()
     QFETCH(QString, label);
     QFETCH(int, status);
 
-    HttpFixtureServer server(QString::fromLatin1(FixtureDir));
+    HttpFixtureServer server(testFixture(QStringLiteral("dynamic")));
     QVERIFY(server.listen());
     server.hold();
     LoaderScene scene;

@@ -1,3 +1,4 @@
+#include "common/testfixture.h"
 #include "qdeclarativedrag.h"
 #include "qdeclarativeitem.h"
 #include "qdeclarativemousearea.h"
@@ -38,8 +39,7 @@ void tst_DeclarativeMouseDrag::initTestCase()
 
 void tst_DeclarativeMouseDrag::init()
 {
-    m_view = new QDeclarativeView(
-        QUrl::fromLocalFile(QStringLiteral(OBSERVER_TEST_FIXTURES "/input/drag.qml")));
+    m_view = new QDeclarativeView(testFixtureUrl(QStringLiteral("input/drag.qml")));
     QCOMPARE(m_view->status(), QDeclarativeView::Ready);
     m_view->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_view));

@@ -1,3 +1,4 @@
+#include "common/testfixture.h"
 #include "manualclock.h"
 #include "qdeclarativedebughelper.h"
 #include "qdeclarativeitem.h"
@@ -522,8 +523,7 @@ void tst_DeclarativePathView::visualDataModel()
 QDeclarativeView *tst_DeclarativePathView::showFixture()
 {
     m_clock = new ManualClock;
-    m_view = new QDeclarativeView(
-        QUrl::fromLocalFile(QStringLiteral(OBSERVER_TEST_FIXTURES "/views/pathview.qml")));
+    m_view = new QDeclarativeView(testFixtureUrl(QStringLiteral("views/pathview.qml")));
     if (m_view->status() != QDeclarativeView::Ready)
         return nullptr;
     m_view->show();

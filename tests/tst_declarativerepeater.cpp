@@ -30,20 +30,6 @@ void tst_DeclarativeRepeater::initTestCase()
     qputenv("QML_DISABLE_DISK_CACHE", "1");
 }
 
-// The `label` of each child item of `parent` that has one, in child order (all have the
-// same z, so stacking order is the order they were put in).
-static QString labelsOf(QGraphicsItem *parent)
-{
-    QStringList labels;
-    const QList<QGraphicsItem *> children = parent->childItems();
-    for (QGraphicsItem *child : children) {
-        const QVariant label = child->toGraphicsObject()->property("label");
-        if (label.isValid())
-            labels << label.toString();
-    }
-    return labels.join(QLatin1Char(' '));
-}
-
 class Person : public QObject
 {
     Q_OBJECT
@@ -122,7 +108,7 @@ void tst_DeclarativeRepeater::models()
     auto *repeater = snippet.object<QObject>(QStringLiteral("r"));
     QVERIFY(repeater);
     QCOMPARE(repeater->property("count").toInt(), count);
-    QCOMPARE(labelsOf(root), labels);
+    QCOMPARE(QmlSnippet::labels(root), labels);
     QCOMPARE(root->height(), 10.0 + 10.0 * count);
 }
 
@@ -187,10 +173,10 @@ void tst_DeclarativeRepeater::liveChanges()
                          "model.name : modelData)\n"
                          "width: 10; height: 10 } }\n}\n");
     QVERIFY2(root, qPrintable(snippet.warnings.join(QLatin1Char('\n'))));
-    QCOMPARE(labelsOf(root), QStringLiteral("0:a 1:b 2:c"));
+    QCOMPARE(QmlSnippet::labels(root), QStringLiteral("0:a 1:b 2:c"));
     QMetaObject::invokeMethod(root, "change");
     QCOMPARE(snippet.warnings, QStringList());
-    QCOMPARE(labelsOf(root), labels);
+    QCOMPARE(QmlSnippet::labels(root), labels);
     QCOMPARE(root->property("added").toInt(), added);
     QCOMPARE(root->property("removed").toInt(), removed);
     auto *repeater = snippet.object<QObject>(QStringLiteral("r"));
@@ -323,14 +309,14 @@ void tst_DeclarativeRepeater::repeaterDestroyedWithDelegates()
                        "Repeater { model: 2; Item { property string label: index } }\n}\n");
     QVERIFY(root);
     auto *holder = snippet.object(QStringLiteral("holder"));
-    QCOMPARE(labelsOf(holder), QStringLiteral("0 1 2"));
+    QCOMPARE(QmlSnippet::labels(holder), QStringLiteral("0 1 2"));
     QPointer<QObject> delegate = holder->childItems().last()->toGraphicsObject();
     QVERIFY(delegate);
     delete snippet.object<QObject>(QStringLiteral("r"));
     QVERIFY(!delegate);
     QCOMPARE(holder->childItems().count(), 0);
     // The other one goes with the whole scene (under the sanitizers: nothing deleted twice).
-    QCOMPARE(labelsOf(root), QStringLiteral("0 1"));
+    QCOMPARE(QmlSnippet::labels(root), QStringLiteral("0 1"));
 }
 
 OBSERVER_TEST_MAIN(tst_DeclarativeRepeater)

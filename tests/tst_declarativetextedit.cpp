@@ -2,6 +2,9 @@
 #include "qdeclarativeview.h"
 #include "testmain.h"
 
+#include "common/testfixture.h"
+#include "common/typekeys.h"
+
 #include <QtGui/qclipboard.h>
 #include <QtGui/qkeysequence.h>
 #include <QtGui/qtextdocument.h>
@@ -42,8 +45,7 @@ void tst_DeclarativeTextEdit::initTestCase()
 
 void tst_DeclarativeTextEdit::init()
 {
-    m_view = new QDeclarativeView(
-        QUrl::fromLocalFile(QStringLiteral(OBSERVER_TEST_FIXTURES "/input/textedit.qml")));
+    m_view = new QDeclarativeView(testFixtureUrl(QStringLiteral("input/textedit.qml")));
     QCOMPARE(m_view->status(), QDeclarativeView::Ready);
     m_view->show();
     m_view->activateWindow();
@@ -66,17 +68,7 @@ QDeclarativeTextEdit *tst_DeclarativeTextEdit::edit(const QString &name) const
 
 void tst_DeclarativeTextEdit::type(const QString &keys)
 {
-    for (int i = 0; i < keys.length(); ++i) {
-        const int close = keys.indexOf(QLatin1Char('>'), i);
-        if (keys.at(i) == QLatin1Char('<') && close > i + 1) {
-            const int combined = QKeySequence(keys.mid(i + 1, close - i - 1))[0];
-            QTest::keyClick(m_view, Qt::Key(combined & ~Qt::KeyboardModifierMask),
-                            Qt::KeyboardModifiers(combined & Qt::KeyboardModifierMask));
-            i = close;
-        } else {
-            QTest::keyClick(m_view, keys.at(i).toLatin1());
-        }
-    }
+    typeKeys(m_view, keys);
 }
 
 void tst_DeclarativeTextEdit::editing_data()

@@ -2,6 +2,9 @@
 #include "qdeclarativeview.h"
 #include "testmain.h"
 
+#include "common/testfixture.h"
+#include "common/typekeys.h"
+
 #include <QtGui/qclipboard.h>
 #include <QtGui/qkeysequence.h>
 #include <QtQml/qqmlcontext.h>
@@ -52,8 +55,7 @@ void tst_DeclarativeTextInput::initTestCase()
 
 void tst_DeclarativeTextInput::init()
 {
-    m_view = new QDeclarativeView(
-        QUrl::fromLocalFile(QStringLiteral(OBSERVER_TEST_FIXTURES "/input/textinput.qml")));
+    m_view = new QDeclarativeView(testFixtureUrl(QStringLiteral("input/textinput.qml")));
     QCOMPARE(m_view->status(), QDeclarativeView::Ready);
     m_view->show();
     m_view->activateWindow();
@@ -77,19 +79,7 @@ QDeclarativeTextInput *tst_DeclarativeTextInput::field(const QString &name) cons
 
 void tst_DeclarativeTextInput::type(const QString &keys)
 {
-    for (int i = 0; i < keys.length(); ++i) {
-        const QChar c = keys.at(i);
-        const int close = keys.indexOf(QLatin1Char('>'), i);
-        if (c == QLatin1Char('<') && close > i + 1) {
-            const QKeySequence sequence(keys.mid(i + 1, close - i - 1));
-            const int combined = sequence[0];
-            QTest::keyClick(m_view, Qt::Key(combined & ~Qt::KeyboardModifierMask),
-                            Qt::KeyboardModifiers(combined & Qt::KeyboardModifierMask));
-            i = close;
-        } else {
-            QTest::keyClick(m_view, c.toLatin1());
-        }
-    }
+    typeKeys(m_view, keys);
 }
 
 void tst_DeclarativeTextInput::dragTo(const QPoint &pos)

@@ -1,3 +1,4 @@
+#include "common/testfixture.h"
 #include "qdeclarativeitem.h"
 #include "qdeclarativeobserverservice.h"
 #include "qdeclarativeview.h"
@@ -41,7 +42,7 @@ private:
 
 static QUrl fixture(const QString &name)
 {
-    return QUrl::fromLocalFile(QStringLiteral(OBSERVER_TEST_FIXTURES "/items/") + name);
+    return testFixtureUrl(QStringLiteral("items/") + name);
 }
 
 static QList<QDeclarativeView::Status> statuses(const QSignalSpy &spy)

@@ -27,19 +27,6 @@ void tst_DeclarativeVisualDataModel::initTestCase()
     qputenv("QML_DISABLE_DISK_CACHE", "1");
 }
 
-// The `label` of each child item of `parent` that has one, in child order.
-static QString labelsOf(QGraphicsItem *parent)
-{
-    QStringList labels;
-    const QList<QGraphicsItem *> children = parent->childItems();
-    for (QGraphicsItem *child : children) {
-        const QVariant label = child->toGraphicsObject()->property("label");
-        if (label.isValid())
-            labels << label.toString();
-    }
-    return labels.join(QLatin1Char(' '));
-}
-
 // Two rows with children: "a" (a1, a2) and "b" (b1), then "c" without any.
 static QStandardItemModel *treeModel(QObject *parent)
 {
@@ -100,7 +87,7 @@ void tst_DeclarativeVisualDataModel::models()
                          "Repeater { id: r; model: vdm }\n}\n");
     QVERIFY2(root, qPrintable(snippet.warnings.join(QLatin1Char('\n'))));
     QCOMPARE(snippet.warnings, QStringList());
-    QCOMPARE(labelsOf(root), labels);
+    QCOMPARE(QmlSnippet::labels(root), labels);
     const int count = labels.isEmpty() ? 0 : labels.count(QLatin1Char(' ')) + 1;
     QCOMPARE(snippet.object<QObject>(QStringLiteral("r"))->property("count").toInt(), count);
     QCOMPARE(snippet.object<QObject>(QStringLiteral("vdm"))->property("count").toInt(), count);
@@ -141,10 +128,10 @@ void tst_DeclarativeVisualDataModel::rootIndex()
                          "Item { property string label: index + ':' + display } }\n"
                          "Repeater { model: vdm }\n}\n");
     QVERIFY2(root, qPrintable(snippet.warnings.join(QLatin1Char('\n'))));
-    QCOMPARE(labelsOf(root), QStringLiteral("0:a 1:b 2:c"));
+    QCOMPARE(QmlSnippet::labels(root), QStringLiteral("0:a 1:b 2:c"));
     QVERIFY(QMetaObject::invokeMethod(root, "change"));
     QCOMPARE(snippet.warnings, QStringList());
-    QCOMPARE(labelsOf(root), labels);
+    QCOMPARE(QmlSnippet::labels(root), labels);
 }
 
 void tst_DeclarativeVisualDataModel::liveChanges_data()
@@ -185,10 +172,10 @@ void tst_DeclarativeVisualDataModel::liveChanges()
           ": modelData) } }\n"
           "Repeater { id: r; model: vdm }\n}\n");
     QVERIFY2(root, qPrintable(snippet.warnings.join(QLatin1Char('\n'))));
-    QCOMPARE(labelsOf(root), QStringLiteral("0:a 1:b 2:c"));
+    QCOMPARE(QmlSnippet::labels(root), QStringLiteral("0:a 1:b 2:c"));
     QVERIFY(QMetaObject::invokeMethod(root, "change"));
     QCOMPARE(snippet.warnings, QStringList());
-    QCOMPARE(labelsOf(root), labels);
+    QCOMPARE(QmlSnippet::labels(root), labels);
     const int count = labels.isEmpty() ? 0 : labels.count(QLatin1Char(' ')) + 1;
     QCOMPARE(snippet.object<QObject>(QStringLiteral("r"))->property("count").toInt(), count);
 }

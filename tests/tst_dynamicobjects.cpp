@@ -1,3 +1,4 @@
+#include "common/testfixture.h"
 #include "qdeclarativeloader.h"
 #include "qmlsnippet.h"
 #include "testmain.h"
@@ -24,8 +25,6 @@ private Q_SLOTS:
 
 namespace {
 
-const char FixtureDir[] = OBSERVER_TEST_FIXTURES "/dynamic";
-
 const char Scene[] = R"(import QtQuick 1.1
 Item {
     width: 200; height: 150
@@ -44,8 +43,7 @@ class DynamicScene
 public:
     DynamicScene()
     {
-        root = snippet.create(
-            Scene, QUrl::fromLocalFile(QLatin1String(FixtureDir) + QStringLiteral("/snippet.qml")));
+        root = snippet.create(Scene, testFixtureUrl(QStringLiteral("dynamic/snippet.qml")));
         if (root)
             scene.addItem(root);
     }

@@ -4,6 +4,7 @@
 // destroys does the same.
 
 #include "common/httpfixtureserver.h"
+#include "common/testfixture.h"
 #include "listeningports.h"
 #include "testmain.h"
 
@@ -46,7 +47,7 @@ void tst_DynamicTree::initTestCase()
     m_host.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_host.start(QStringLiteral(OBSERVER_BINARY_DIR "/bin/qmlhost"),
                  {QStringLiteral("-qmljsdebugger=port:%1").arg(m_port),
-                  QStringLiteral(OBSERVER_TEST_FIXTURES "/dynamic/tree.qml")});
+                  testFixture(QStringLiteral("dynamic/tree.qml"))});
     QVERIFY(m_host.waitForStarted());
     QVERIFY(waitUntilListening(m_host, m_port));
 }
@@ -147,7 +148,7 @@ void tst_DynamicTree::treeFollowsTheProgram()
 // create waits for an object whose imports come over the network and names it once it is made.
 void tst_DynamicTree::createWithARemoteImport()
 {
-    HttpFixtureServer server(QStringLiteral(OBSERVER_TEST_FIXTURES "/reliability/remote"));
+    HttpFixtureServer server(testFixture(QStringLiteral("reliability/remote")));
     QVERIFY(server.listen());
     // The library comes half a second after it is asked for, long after the observer has
     // handled the message: a slow server.

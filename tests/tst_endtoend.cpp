@@ -4,6 +4,7 @@
 #include "testmain.h"
 
 #include "common/debugtestsession.h"
+#include "common/testfixture.h"
 
 #include <QtCore/qfileinfo.h>
 #include <QtCore/qprocess.h>
@@ -40,7 +41,7 @@ private Q_SLOTS:
 
 private:
     // Starts qmlhost on the file, its stderr passed on or, with readErrors, kept in errors.
-    bool startHost(const QString &file = QStringLiteral(OBSERVER_TEST_FIXTURES "/plugin/scene.qml"),
+    bool startHost(const QString &file = testFixture(QStringLiteral("plugin/scene.qml")),
                    bool readErrors = false);
     // One attempt: the host may not listen yet. Leaves session set when it worked.
     bool tryConnect();
@@ -202,7 +203,7 @@ void tst_EndToEnd::reloadOfAFileThatNoLongerLoads()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString file = dir.filePath(QStringLiteral("scene.qml"));
-    QVERIFY(QFile::copy(QStringLiteral(OBSERVER_TEST_FIXTURES "/plugin/scene.qml"), file));
+    QVERIFY(QFile::copy(testFixture(QStringLiteral("plugin/scene.qml")), file));
     QVERIFY(QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner));
     QVERIFY(startHost(file, true));
     CONNECT_SESSION();
@@ -224,7 +225,7 @@ void tst_EndToEnd::reloadOfAFileThatNoLongerLoads()
     QVERIFY(!client.received.mid(before).contains(reloaded));
 
     QFile::remove(file);
-    QVERIFY(QFile::copy(QStringLiteral(OBSERVER_TEST_FIXTURES "/plugin/scene.qml"), file));
+    QVERIFY(QFile::copy(testFixture(QStringLiteral("plugin/scene.qml")), file));
     errors.clear();
     before = client.received.size();
     client.sendMessage(reload);

@@ -10,6 +10,7 @@
 #include "testmain.h"
 
 #include "common/debugtestsession.h"
+#include "common/testfixture.h"
 
 #include <QtCore/qdir.h>
 #include <QtCore/qfile.h>
@@ -32,12 +33,6 @@ const QString pluginName = QStringLiteral("libobserverplugin.so");
 bool link(const QString &target, const QString &name)
 {
     return QFile::link(target, name);
-}
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 QByteArray readFile(const QString &path)
@@ -181,7 +176,7 @@ void tst_FaultsPlugin::hostRunsOnWithoutObserver()
     QProcess host;
     host.setProgram(top.path() + QLatin1String("/bin/qmlhost"));
     host.setArguments({QStringLiteral("-qmljsdebugger=port:%1").arg(port),
-                       QStringLiteral(OBSERVER_TEST_FIXTURES "/apps/scene.qml")});
+                       testFixture(QStringLiteral("apps/scene.qml"))});
     host.setStandardErrorFile(top.filePath(QStringLiteral("host.err")));
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove(QStringLiteral("LD_LIBRARY_PATH"));

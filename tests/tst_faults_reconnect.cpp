@@ -7,6 +7,7 @@
 #include "testmain.h"
 
 #include "common/debugtestclient.h"
+#include "common/testfixture.h"
 #include "observerprotocol.h"
 #include "qdeclarativedebugservice.h"
 #include "qdeclarativehostenvironment.h"
@@ -74,8 +75,7 @@ void tst_FaultsReconnect::initTestCase()
 void tst_FaultsReconnect::clientLeavesMidConversation()
 {
     QDeclarativeObserverService *service = QDeclarativeObserverService::instance();
-    QDeclarativeView view(
-        QUrl::fromLocalFile(QStringLiteral(OBSERVER_TEST_FIXTURES "/reliability/objects.qml")));
+    QDeclarativeView view(testFixtureUrl(QStringLiteral("reliability/objects.qml")));
     QVERIFY(view.rootObject());
     const int rootId = QDeclarativeDebugService::idForObject(view.rootObject());
     QList<qint32> itemIds;

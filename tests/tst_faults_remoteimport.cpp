@@ -3,10 +3,11 @@
 // parent, the scene, the whole view) leaves nothing behind that the late answer could touch,
 // and other messages meanwhile are handled as usual.
 
+#include "common/testfixture.h"
 #include "testmain.h"
 
 #include "common/httpfixtureserver.h"
-#include "fixtures/observer/observertestsupport.h"
+#include "common/observertestsupport.h"
 #include "qdeclarativeitem.h"
 
 #include <QtQml/qqmlcomponent.h>
@@ -14,8 +15,6 @@
 using namespace ObserverTest;
 
 namespace {
-
-const char RemoteDir[] = OBSERVER_TEST_FIXTURES "/reliability/remote";
 
 QStringList capturedWarnings;
 QtMessageHandler previousHandler = nullptr;
@@ -34,8 +33,7 @@ struct RemoteScene
     RemoteScene()
     {
         view = new QDeclarativeView;
-        view->setSource(
-            QUrl::fromLocalFile(QLatin1String(RemoteDir) + QStringLiteral("/scene.qml")));
+        view->setSource(testFixtureUrl(QStringLiteral("reliability/remote/scene.qml")));
         observer = new QDeclarativeViewObserver(view, view);
     }
     ~RemoteScene() { delete view.data(); }
@@ -122,7 +120,7 @@ void tst_FaultsRemoteImport::whileLoading()
     QFETCH(int, madeUnderRoot);
     QFETCH(QStringList, warnings);
 
-    HttpFixtureServer server(QString::fromLatin1(RemoteDir));
+    HttpFixtureServer server(testFixture(QStringLiteral("reliability/remote")));
     QVERIFY(server.listen());
     server.hold();
     RemoteScene scene;
@@ -188,7 +186,7 @@ void tst_FaultsRemoteImport::whileLoading()
 // its place in the text sent; nothing is made.
 void tst_FaultsRemoteImport::importNotFound()
 {
-    HttpFixtureServer server(QString::fromLatin1(RemoteDir));
+    HttpFixtureServer server(testFixture(QStringLiteral("reliability/remote")));
     QVERIFY(server.listen());
     RemoteScene scene;
     QObject *root = scene.view->rootObject();

@@ -4,6 +4,7 @@
 
 #include "testmain.h"
 
+#include "common/testfixture.h"
 #include "common/xdotool.h"
 
 #include "qdeclarativeflickable.h"
@@ -38,16 +39,13 @@ void tst_FlickableX11::initTestCase()
 
 void tst_FlickableX11::init()
 {
-    m_view = new QDeclarativeView(
-        QUrl::fromLocalFile(QStringLiteral(OBSERVER_TEST_FIXTURES "/views/flickable.qml")));
+    m_view = new QDeclarativeView(testFixtureUrl(QStringLiteral("views/flickable.qml")));
     QCOMPARE(int(m_view->status()), int(QDeclarativeView::Ready));
     m_view->setWindowTitle(
         QStringLiteral("tst_flickable_x11 %1").arg(QCoreApplication::applicationPid()));
     m_view->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_view));
-    QVERIFY(
-        xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), QStringLiteral("W")}));
-    QVERIFY(QTest::qWaitForWindowActive(m_view));
+    QVERIFY(XdoTool::focus(m_view));
     m_flick = m_view->rootObject()->findChild<QDeclarativeFlickable *>(QStringLiteral("flick"));
     QVERIFY(m_flick);
     m_flick->setFlickableDirection(QDeclarativeFlickable::VerticalFlick);

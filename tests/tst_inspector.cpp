@@ -2,6 +2,7 @@
 #include "testmain.h"
 
 #include "colorswatch.h"
+#include "common/testfixture.h"
 #include "contextbreadcrumb.h"
 #include "debugsession.h"
 #include "enginedebugger.h"
@@ -78,7 +79,7 @@ void tst_Inspector::initTestCase()
     QVERIFY(m_settings.isValid());
     // The window stores its geometry: never in the user's settings.
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_settings.path()));
-    m_fixture = QStringLiteral(OBSERVER_TEST_FIXTURES "/inspector/scene.qml");
+    m_fixture = testFixture(QStringLiteral("inspector/scene.qml"));
 }
 
 void tst_Inspector::init()

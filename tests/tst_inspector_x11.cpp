@@ -1,3 +1,4 @@
+#include "common/testfixture.h"
 #include "common/xdotool.h"
 #include "inspectorhost.h"
 #include "testmain.h"
@@ -69,7 +70,7 @@ void tst_InspectorX11::init()
     const bool nested = QByteArray(QTest::currentTestFunction()) == "breadcrumbStepsBack";
     const QString fixture = nested ? QStringLiteral("nested.qml") : QStringLiteral("scene.qml");
     m_host = std::make_unique<InspectorHost>(QStringLiteral("xcb"));
-    QVERIFY(m_host->start(QStringLiteral(OBSERVER_TEST_FIXTURES "/inspector/") + fixture));
+    QVERIFY(m_host->start(testFixture(QStringLiteral("inspector/")) + fixture));
     m_window = std::make_unique<InspectorWindow>();
     // Beside the application, which sits at the screen's top left.
     m_window->setGeometry(320, 40, 800, 560);

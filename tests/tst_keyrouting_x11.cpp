@@ -3,6 +3,7 @@
 
 #include "testmain.h"
 
+#include "common/testfixture.h"
 #include "common/xdotool.h"
 
 #include "qdeclarativeobserverservice.h"
@@ -65,8 +66,7 @@ void tst_KeyRouting::initTestCase()
 
 void tst_KeyRouting::init()
 {
-    view = new QDeclarativeView(
-        QUrl::fromLocalFile(QStringLiteral(OBSERVER_TEST_FIXTURES "/plugin/scene.qml")));
+    view = new QDeclarativeView(testFixtureUrl(QStringLiteral("plugin/scene.qml")));
     QCOMPARE(int(view->status()), int(QDeclarativeView::Ready));
     view->setWindowTitle(
         QStringLiteral("tst_keyrouting_x11 %1").arg(QCoreApplication::applicationPid()));
@@ -81,9 +81,7 @@ void tst_KeyRouting::init()
     view->show();
     QVERIFY(QTest::qWaitForWindowExposed(view));
     // Real focus: the X server's input focus on our window, then Qt's on the view and the item.
-    QVERIFY(XdoTool::run(
-        {QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::number(view->winId())}));
-    QVERIFY(QTest::qWaitForWindowActive(view));
+    QVERIFY(XdoTool::focus(view));
     view->setFocus();
     sink->setFocus();
     QTRY_VERIFY(sink->hasFocus());

@@ -4,6 +4,7 @@
 
 #include "testmain.h"
 
+#include "common/testfixture.h"
 #include "common/xdotool.h"
 #include "viewsnippet.h"
 
@@ -39,16 +40,13 @@ void tst_ListViewX11::initTestCase()
 
 void tst_ListViewX11::init()
 {
-    m_view = new QDeclarativeView(
-        QUrl::fromLocalFile(QStringLiteral(OBSERVER_TEST_FIXTURES "/views/listview.qml")));
+    m_view = new QDeclarativeView(testFixtureUrl(QStringLiteral("views/listview.qml")));
     QCOMPARE(int(m_view->status()), int(QDeclarativeView::Ready));
     m_view->setWindowTitle(
         QStringLiteral("tst_listview_x11 %1").arg(QCoreApplication::applicationPid()));
     m_view->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_view));
-    QVERIFY(
-        xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), QStringLiteral("W")}));
-    QVERIFY(QTest::qWaitForWindowActive(m_view));
+    QVERIFY(XdoTool::focus(m_view));
     m_list = m_view->rootObject()->findChild<QDeclarativeListView *>(QStringLiteral("list"));
     QVERIFY(m_list);
     QCOMPARE(ViewSnippet::span(m_list), QStringLiteral("0..9 (10)"));

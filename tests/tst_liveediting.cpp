@@ -17,29 +17,12 @@ using namespace ToolsTest;
 
 namespace {
 
-QByteArray createObject(const QString &qml, int parentId, const QStringList &imports,
-                        const QString &filename = QString())
-{
-    return message(ObserverProtocol::CreateObject, qml, qint32(parentId), imports, filename);
-}
-
 QByteArray moveObject(QObject *object, QObject *newParent)
 {
     return message(ObserverProtocol::MoveObject, qint32(idOf(object)), qint32(idOf(newParent)));
 }
 
 const QStringList quick {QStringLiteral("import QtQuick 1.1")};
-
-QList<QObject *> madeUnder(QObject *parent)
-{
-    return parent->findChildren<QObject *>(QStringLiteral("made"), Qt::FindDirectChildrenOnly);
-}
-
-bool writeFile(const QString &path, const QByteArray &text)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(text) == text.size();
-}
 
 // The view as the user sees it.
 QImage render(QDeclarativeView &view)
@@ -76,6 +59,7 @@ class tst_LiveEditing : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    void initTestCase();
     void createUnderParent_data();
     void createUnderParent();
     void createdItemIsShown();
@@ -101,6 +85,12 @@ private Q_SLOTS:
     void clearComponentCacheKeepsBindings();
     void clearComponentCacheRereadsFiles();
 };
+
+void tst_LiveEditing::initTestCase()
+{
+    // The cache tests rewrite a file within the same second; the disk cache would not notice.
+    qputenv("QML_DISABLE_DISK_CACHE", "1");
+}
 
 void tst_LiveEditing::createUnderParent_data()
 {
@@ -617,8 +607,9 @@ void tst_LiveEditing::clearComponentCacheKeepsBindings()
     QCOMPARE(scene.view.rootObject(), scene.root());
 }
 
-// Files are read again the next time they are loaded, also while an object of the old text
-// lives on.
+// A type's file is read once and kept: what a client creates from it keeps the text read first
+// until the client clears the cache. Then the file is read again the next time it is loaded,
+// while the objects made from the old text live on as they were.
 void tst_LiveEditing::clearComponentCacheRereadsFiles()
 {
     QTemporaryDir dir;
@@ -638,16 +629,21 @@ void tst_LiveEditing::clearComponentCacheRereadsFiles()
     QVERIFY(writeFile(typeFile,
                       "import QtQuick 1.1\nQtObject { objectName: \"made\"; "
                       "property int level: 0; property int twice: level * 3 }\n"));
+    scene.inject(createObject(QStringLiteral("Tag {}"), idOf(helper), quick, probe));
+    QCOMPARE(madeUnder(helper).size(), 2);
+    QObject *cached = madeUnder(helper).last();
+
     scene.inject(message(ObserverProtocol::ClearComponentCache));
     scene.inject(createObject(QStringLiteral("Tag {}"), idOf(helper), quick, probe));
     const QList<QObject *> made = madeUnder(helper);
-    QCOMPARE(made.size(), 2);
-    QObject *second = made.last();
+    QCOMPARE(made.size(), 3);
+    QObject *reread = made.last();
 
-    first->setProperty("level", 5);
-    second->setProperty("level", 5);
+    for (QObject *object : made)
+        object->setProperty("level", 5);
     QCOMPARE(first->property("twice").toInt(), 10);
-    QCOMPARE(second->property("twice").toInt(), 15);
+    QCOMPARE(cached->property("twice").toInt(), 10);
+    QCOMPARE(reread->property("twice").toInt(), 15);
 }
 
 OBSERVER_TEST_MAIN(tst_LiveEditing)

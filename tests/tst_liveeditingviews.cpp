@@ -5,7 +5,7 @@
 
 #include "testmain.h"
 
-#include "fixtures/tools/toolstestsupport.h"
+#include "common/toolstestsupport.h"
 
 #include "qdeclarativeflickable.h"
 #include "qdeclarativeloader.h"

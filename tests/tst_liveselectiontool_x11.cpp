@@ -155,8 +155,7 @@ void tst_LiveSelectionToolX11::itemsMenuByKey()
 void tst_LiveSelectionToolX11::picksInZoomedView()
 {
     const QString w = QStringLiteral("W");
-    QVERIFY(xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), w}));
-    QVERIFY(QTest::qWaitForWindowActive(&scene->view));
+    QVERIFY(XdoTool::focus(&scene->view));
     scene->view.setFocus();
     QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("--window"), w, QStringLiteral("z")}));
     QTRY_COMPARE(scene->d->toolMode, int(ObserverProtocol::ZoomMode));

@@ -1,3 +1,4 @@
+#include "common/testfixture.h"
 #include "manualclock.h"
 #include "qdeclarativeabstractanimation.h"
 #include "qdeclarativedebughelper.h"
@@ -67,8 +68,6 @@ private:
     QObject *create(const QByteArray &body);
     QDeclarativeAbstractAnimation *animation(const QString &name) const;
     QObject *object(const QString &name) const;
-    // Starts an animation and waits until it is on the clock.
-    void start(QDeclarativeAbstractAnimation *animation);
     // Ticks until `animation` stops, at most `limit` ticks; the number of ticks it took.
     int runToEnd(QDeclarativeAbstractAnimation *animation, int limit);
 
@@ -135,17 +134,6 @@ QObject *tst_MoreAnimations::object(const QString &name) const
     return name.isEmpty() ? m_root.get() : m_root->findChild<QObject *>(name);
 }
 
-void tst_MoreAnimations::start(QDeclarativeAbstractAnimation *animation)
-{
-    QVERIFY(animation);
-    QVERIFY(!animation->isRunning());
-    const int before = QUnifiedTimer::instance()->runningAnimationCount();
-    animation->setRunning(true);
-    QVERIFY(animation->isRunning());
-    // Qt puts a started animation on the clock from the event loop.
-    QTRY_VERIFY(QUnifiedTimer::instance()->runningAnimationCount() > before);
-}
-
 int tst_MoreAnimations::runToEnd(QDeclarativeAbstractAnimation *animation, int limit)
 {
     int ticks = 0;
@@ -184,7 +172,7 @@ void tst_MoreAnimations::easing()
     const QEasingCurve expected(QEasingCurve::Type(
         QMetaEnum::fromType<QEasingCurve::Type>().keyToValue(type.toLatin1().constData())));
     QCOMPARE(eased->property("easing").value<QEasingCurve>().type(), expected.type());
-    start(eased);
+    ManualClock::start(eased);
     for (int tick = 1; tick < 10; ++tick) {
         m_clock->tick();
         QVERIFY2(
@@ -233,7 +221,7 @@ void tst_MoreAnimations::easingParameters()
     QCOMPARE(curve.amplitude(), expected.amplitude());
     QCOMPARE(curve.period(), expected.period());
     QCOMPARE(curve.overshoot(), expected.overshoot());
-    start(eased);
+    ManualClock::start(eased);
     m_clock->tick(3);
     QCOMPARE(box->property("x").toReal(), 100 * expected.valueForProgress(0.3));
 }
@@ -280,7 +268,7 @@ void tst_MoreAnimations::rotationDirection()
                    + QByteArray::number(from) + "; to: " + QByteArray::number(to)
                    + "; direction: RotationAnimation." + direction + " }"));
     QObject *box = object(QStringLiteral("box"));
-    start(animation(QStringLiteral("turn")));
+    ManualClock::start(animation(QStringLiteral("turn")));
     m_clock->tick(2);
     // 32 of 160 ms is a fifth, not a quarter: check against the same formula's halves instead.
     QCOMPARE(
@@ -308,8 +296,8 @@ void tst_MoreAnimations::rotationDefaultsToRotationProperty()
                    " to: 90; duration: 32 }\n"
                    "RotationAnimation { objectName: 'turnDial'; target: dial; to: 270;"
                    " duration: 32; direction: RotationAnimation.Shortest }"));
-    start(animation(QStringLiteral("turnBox")));
-    start(animation(QStringLiteral("turnDial")));
+    ManualClock::start(animation(QStringLiteral("turnBox")));
+    ManualClock::start(animation(QStringLiteral("turnDial")));
     m_clock->tick();
     QCOMPARE(object(QStringLiteral("box"))->property("rotation").toReal(), 60.0);
     QCOMPARE(object(QStringLiteral("dial"))->property("angle").toReal(), -45.0);
@@ -363,7 +351,7 @@ void tst_MoreAnimations::comesToRest()
                      " from: 0; to: 100 }"));
     QObject *box = object(QStringLiteral("box"));
     QDeclarativeAbstractAnimation *motion = this->animation(QStringLiteral("motion"));
-    start(motion);
+    ManualClock::start(motion);
     qreal highest = 0;
     qreal previous = 0;
     bool steady = true;
@@ -469,14 +457,14 @@ void tst_MoreAnimations::restartWhereStoppedKeepsSpeed()
                    + "; objectName: 'motion'; target: box; property: 'x'; to: 400 }"));
     QObject *box = object(QStringLiteral("box"));
     QDeclarativeAbstractAnimation *motion = this->animation(QStringLiteral("motion"));
-    start(motion);
+    ManualClock::start(motion);
     m_clock->tick(ticks);
     const qreal before = box->property("x").toReal();
     m_clock->tick();
     const qreal step = box->property("x").toReal() - before;
     QVERIFY(step > 0);
     motion->stop();
-    start(motion);
+    ManualClock::start(motion);
     const qreal restarted = box->property("x").toReal();
     m_clock->tick();
     QVERIFY2(box->property("x").toReal() - restarted > step / 2,
@@ -484,7 +472,7 @@ void tst_MoreAnimations::restartWhereStoppedKeepsSpeed()
 
     motion->stop();
     box->setProperty("x", 0);
-    start(motion);
+    ManualClock::start(motion);
     m_clock->tick();
     QVERIFY2(box->property("x").toReal() < step / 2,
              qPrintable(QString::number(box->property("x").toReal())));
@@ -499,7 +487,7 @@ void tst_MoreAnimations::springWrapsAroundModulus()
                    " damping: 1 }"));
     QObject *box = object(QStringLiteral("box"));
     QDeclarativeAbstractAnimation *motion = animation(QStringLiteral("motion"));
-    start(motion);
+    ManualClock::start(motion);
     for (int i = 0; i < 600 && motion->isRunning(); ++i) {
         m_clock->tick();
         const qreal angle = box->property("rotation").toReal();
@@ -531,7 +519,7 @@ void tst_MoreAnimations::actionsInOrder()
                    "}"));
     QObject *box = object(QStringLiteral("box"));
     QDeclarativeAbstractAnimation *sequence = animation(QStringLiteral("sequence"));
-    start(sequence);
+    ManualClock::start(sequence);
     QCOMPARE(m_root->property("log").toString(), QStringLiteral("start(0) "));
     m_clock->tick();
     QCOMPARE(box->property("color").value<QColor>(), QColor(Qt::red));
@@ -547,7 +535,7 @@ void tst_MoreAnimations::actionsInOrder()
     // Running again does every action again, once; the script before the number animation
     // sees where the last run left the box.
     box->setProperty("color", QColor(Qt::red));
-    start(sequence);
+    ManualClock::start(sequence);
     runToEnd(sequence, 10);
     QCOMPARE(m_root->property("log").toString(),
              QStringLiteral("start(0) moved(32,#0000ff,7) endstart(32) moved(32,#0000ff,7) end"));
@@ -568,7 +556,7 @@ void tst_MoreAnimations::completeStillRunsActions()
                    "    ScriptAction { script: root.log += 'b' + root.width }\n"
                    "}"));
     QDeclarativeAbstractAnimation *sequence = animation(QStringLiteral("sequence"));
-    start(sequence);
+    ManualClock::start(sequence);
     m_clock->tick();
     QCOMPARE(m_root->property("log").toString(), QStringLiteral("a"));
     sequence->complete();
@@ -662,7 +650,7 @@ void tst_MoreAnimations::slowDownAndPause()
     // Values at normal speed after 2, 4, ... ticks.
     QVERIFY(create(scene));
     QList<qreal> reference;
-    start(this->animation(QStringLiteral("motion")));
+    ManualClock::start(this->animation(QStringLiteral("motion")));
     for (int i = 0; i < 12; ++i) {
         m_clock->tick(2);
         reference.append(object(QStringLiteral("box"))->property(property).toReal());
@@ -673,7 +661,7 @@ void tst_MoreAnimations::slowDownAndPause()
     QObject *box = object(QStringLiteral("box"));
     QDeclarativeAbstractAnimation *motion = this->animation(QStringLiteral("motion"));
     QDeclarativeDebugHelper::setAnimationSlowDownFactor(2);
-    start(motion);
+    ManualClock::start(motion);
     for (int i = 0; i < 6; ++i) {
         m_clock->tick(4);
         QCOMPARE(box->property(property).toReal(), reference.at(i));
@@ -1034,12 +1022,11 @@ void tst_MoreAnimations::binding()
 void tst_MoreAnimations::workerScript()
 {
     QQmlComponent component(m_engine.get());
-    component.setData(
-        "import QtQuick 1.1\nItem {\n    id: top\n    property string reply\n"
-        "    WorkerScript { id: worker; source: 'worker.js';"
-        " onMessage: top.reply = messageObject.reply }\n"
-        "    Component.onCompleted: worker.sendMessage({ value: 4 })\n}\n",
-        QUrl::fromLocalFile(QStringLiteral(OBSERVER_TEST_FIXTURES "/animation/worker.qml")));
+    component.setData("import QtQuick 1.1\nItem {\n    id: top\n    property string reply\n"
+                      "    WorkerScript { id: worker; source: 'worker.js';"
+                      " onMessage: top.reply = messageObject.reply }\n"
+                      "    Component.onCompleted: worker.sendMessage({ value: 4 })\n}\n",
+                      testFixtureUrl(QStringLiteral("animation/worker.qml")));
     m_root.reset(component.create());
     QVERIFY2(m_root, qPrintable(component.errorString()));
     QTRY_COMPARE(m_root->property("reply").toString(), QStringLiteral("answered 8"));

@@ -1,3 +1,4 @@
+#include "common/testfixture.h"
 #include "listeningports.h"
 #include "testmain.h"
 
@@ -93,7 +94,7 @@ void tst_ObserverCtl::startHost(const QStringList &extraDebuggerOptions,
     m_host->start(program.isEmpty() ? m_qmlhost : program,
                   QStringList {QStringLiteral("-qmljsdebugger=") + debugger.join(QLatin1Char(','))}
                           + extraHostArguments
-                      << QStringLiteral(OBSERVER_TEST_FIXTURES "/apps/") + fixture);
+                      << testFixture(QStringLiteral("apps/") + fixture));
     QVERIFY(m_host->waitForStarted());
     QVERIFY(waitUntilListening(*m_host, m_port));
 }

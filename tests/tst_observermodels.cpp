@@ -5,7 +5,7 @@
 
 #include "testmain.h"
 
-#include "fixtures/models/modelstestsupport.h"
+#include "common/modelstestsupport.h"
 
 using namespace ModelsTest;
 

@@ -6,7 +6,7 @@
 
 #include "common/xdotool.h"
 
-#include "fixtures/models/modelstestsupport.h"
+#include "common/modelstestsupport.h"
 
 #include <QtGui/qguiapplication.h>
 

@@ -4,6 +4,7 @@
 #include "manualclock.h"
 #include "testmain.h"
 
+#include "common/testfixture.h"
 #include "observerprotocol.h"
 #include "qdeclarativedebughelper.h"
 #include "qdeclarativehostenvironment.h"
@@ -143,8 +144,7 @@ void tst_ObserverPlugin::cleanup()
 
 QDeclarativeView *tst_ObserverPlugin::newView()
 {
-    auto *view = new QDeclarativeView(
-        QUrl::fromLocalFile(QStringLiteral(OBSERVER_TEST_FIXTURES "/plugin/scene.qml")));
+    auto *view = new QDeclarativeView(testFixtureUrl(QStringLiteral("plugin/scene.qml")));
     views.append(view);
     return view;
 }
@@ -348,8 +348,7 @@ void tst_ObserverPlugin::clientLeavingRestoresAnimations()
     QFETCH(qreal, during);
 
     ManualClock clock;
-    auto *view = new QDeclarativeView(
-        QUrl::fromLocalFile(QStringLiteral(OBSERVER_TEST_FIXTURES "/items/slide.qml")));
+    auto *view = new QDeclarativeView(testFixtureUrl(QStringLiteral("items/slide.qml")));
     views.append(view);
     QObject *box = view->rootObject()->findChild<QObject *>(QStringLiteral("box"));
     QVERIFY(box);

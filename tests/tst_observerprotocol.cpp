@@ -7,6 +7,7 @@
 
 #include "testmain.h"
 
+#include "common/testfixture.h"
 #include "qdeclarativedebughelper.h"
 #include "qdeclarativedebugservice.h"
 #include "qdeclarativeobserverservice.h"
@@ -189,8 +190,7 @@ void tst_ObserverProtocol::init()
     }
     QVERIFY(!QDeclarativeDebugService::objectForId(deadId));
 
-    view = new QDeclarativeView(
-        QUrl::fromLocalFile(QStringLiteral(OBSERVER_TEST_FIXTURES "/plugin/protocol.qml")));
+    view = new QDeclarativeView(testFixtureUrl(QStringLiteral("plugin/protocol.qml")));
     QCOMPARE(int(view->status()), int(QDeclarativeView::Ready));
     QVERIFY(view->rootObject());
     QVERIFY(item("a") && item("a1") && item("b") && named("plain"));

@@ -1,3 +1,4 @@
+#include "common/testfixture.h"
 #include "listeningports.h"
 #include "ptyterminal.h"
 #include "testmain.h"
@@ -71,7 +72,7 @@ void tst_ObserverSession::init()
     if (QByteArray(QTest::currentTestFunction()) == "readmeWalkThrough")
         startHost(QStringLiteral(OBSERVER_SOURCE_DIR "/examples/demo.qml"));
     else
-        startHost(QStringLiteral(OBSERVER_TEST_FIXTURES "/apps/scene.qml"));
+        startHost(testFixture(QStringLiteral("apps/scene.qml")));
 }
 
 void tst_ObserverSession::cleanup()
@@ -297,7 +298,7 @@ void tst_ObserverSession::historyIsKeptBetweenSessions()
              QFile::Permissions());
 
     cleanup();
-    startHost(QStringLiteral(OBSERVER_TEST_FIXTURES "/apps/scene.qml"));
+    startHost(testFixture(QStringLiteral("apps/scene.qml")));
     PtyTerminal terminal;
     QVERIFY(startSession(terminal));
     terminal.type(upKey + upKey);

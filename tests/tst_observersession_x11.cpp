@@ -2,6 +2,7 @@
 #include "ptyterminal.h"
 #include "testmain.h"
 
+#include "common/testfixture.h"
 #include "common/xdotool.h"
 
 #include <QtCore/qprocess.h>
@@ -63,7 +64,7 @@ void tst_ObserverSessionX11::clicksSelectWhileALineIsTyped()
     m_host->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_host->start(QStringLiteral(OBSERVER_BINARY_DIR "/bin/qmlhost"),
                   {QStringLiteral("-qmljsdebugger=port:%1,block").arg(port),
-                   QStringLiteral(OBSERVER_TEST_FIXTURES "/apps/scene.qml")});
+                   testFixture(QStringLiteral("apps/scene.qml"))});
     QVERIFY(m_host->waitForStarted());
     QVERIFY(waitUntilListening(*m_host, port));
 

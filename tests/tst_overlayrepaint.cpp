@@ -4,7 +4,7 @@
 
 #include "testmain.h"
 
-#include "fixtures/selection/selectiontestsupport.h"
+#include "common/selectiontestsupport.h"
 
 #include "subcomponentmasklayeritem.h"
 

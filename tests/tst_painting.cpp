@@ -1,3 +1,4 @@
+#include "common/testfixture.h"
 #include "paintingscene.h"
 #include "qdeclarativeanimatedimage.h"
 #include "qdeclarativeborderimage.h"
@@ -289,17 +290,14 @@ void tst_Painting::asynchronousImage()
 
     // A new source while one is on its way: only the newest arrives.
     QSignalSpy ready(image, &QDeclarativeImage::statusChanged);
-    image->setSource(
-        QUrl::fromLocalFile(QStringLiteral(OBSERVER_TEST_FIXTURES "/painting/quarters.png#first")));
-    image->setSource(
-        QUrl::fromLocalFile(QStringLiteral(OBSERVER_TEST_FIXTURES "/painting/ninepatch.png")));
+    image->setSource(testFixtureUrl(QStringLiteral("painting/quarters.png#first")));
+    image->setSource(testFixtureUrl(QStringLiteral("painting/ninepatch.png")));
     QTRY_COMPARE(image->status(), QDeclarativeImage::Ready);
     QCOMPARE(image->sourceSize(), QSize(30, 30));
     QCOMPARE(ready.count(), 2); // Loading, Ready
 
     // Gone while a load is on its way: nothing arrives at a dead item.
-    image->setSource(
-        QUrl::fromLocalFile(QStringLiteral(OBSERVER_TEST_FIXTURES "/painting/quarters.png")));
+    image->setSource(testFixtureUrl(QStringLiteral("painting/quarters.png")));
     m_scene.clear();
     QTest::qWait(0);
 }
@@ -397,8 +395,7 @@ void tst_Painting::animatedImage()
 
     QTest::ignoreMessage(QtWarningMsg,
                          QRegularExpression(QStringLiteral("Error Reading Animated Image File")));
-    image->setSource(
-        QUrl::fromLocalFile(QStringLiteral(OBSERVER_TEST_FIXTURES "/painting/ninepatch.sci")));
+    image->setSource(testFixtureUrl(QStringLiteral("painting/ninepatch.sci")));
     QCOMPARE(image->status(), QDeclarativeImage::Error);
 }
 

@@ -4,6 +4,7 @@
 
 #include "testmain.h"
 
+#include "common/testfixture.h"
 #include "common/xdotool.h"
 
 #include "qdeclarativepathview.h"
@@ -38,17 +39,14 @@ bool tst_PathViewX11::xdotool(const QStringList &arguments)
 
 void tst_PathViewX11::dragMovesTheItems()
 {
-    QDeclarativeView view(
-        QUrl::fromLocalFile(QStringLiteral(OBSERVER_TEST_FIXTURES "/views/pathview.qml")));
+    QDeclarativeView view(testFixtureUrl(QStringLiteral("views/pathview.qml")));
     m_view = &view;
     QCOMPARE(int(view.status()), int(QDeclarativeView::Ready));
     view.setWindowTitle(
         QStringLiteral("tst_pathview_x11 %1").arg(QCoreApplication::applicationPid()));
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
-    QVERIFY(
-        xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), QStringLiteral("W")}));
-    QVERIFY(QTest::qWaitForWindowActive(&view));
+    QVERIFY(XdoTool::focus(&view));
     auto *pathView = view.rootObject()->findChild<QDeclarativePathView *>(QStringLiteral("view"));
     QVERIFY(pathView);
 

@@ -15,6 +15,7 @@
 #include "common/xdotool.h"
 
 #include "common/debugtestsession.h"
+#include "common/testfixture.h"
 
 #include "observermessage.h"
 #include "observerprotocol.h"
@@ -142,7 +143,7 @@ bool tst_Soak::startHost()
     // its leak check) is part of the test.
     host.setArguments({QStringLiteral("-qmljsdebugger=port:%1,block").arg(port),
                        QStringLiteral("--quit-on-disconnect"),
-                       QStringLiteral(OBSERVER_TEST_FIXTURES "/reliability/soak.qml")});
+                       testFixture(QStringLiteral("reliability/soak.qml"))});
     host.setStandardOutputFile(dir.filePath(QStringLiteral("host.out")));
     host.setStandardErrorFile(dir.filePath(QStringLiteral("host.err")));
     host.start();

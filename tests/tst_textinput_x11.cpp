@@ -4,6 +4,7 @@
 
 #include "testmain.h"
 
+#include "common/testfixture.h"
 #include "common/xdotool.h"
 
 #include "qdeclarativeobserverservice.h"
@@ -46,8 +47,7 @@ void tst_TextInputX11::initTestCase()
 
 void tst_TextInputX11::init()
 {
-    m_view = new QDeclarativeView(
-        QUrl::fromLocalFile(QStringLiteral(OBSERVER_TEST_FIXTURES "/input/form.qml")));
+    m_view = new QDeclarativeView(testFixtureUrl(QStringLiteral("input/form.qml")));
     QCOMPARE(int(m_view->status()), int(QDeclarativeView::Ready));
     m_view->setWindowTitle(
         QStringLiteral("tst_textinput_x11 %1").arg(QCoreApplication::applicationPid()));
@@ -56,9 +56,7 @@ void tst_TextInputX11::init()
                                 &QDeclarativeObserverService::messageSent));
     m_view->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_view));
-    QVERIFY(
-        xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), QStringLiteral("W")}));
-    QVERIFY(QTest::qWaitForWindowActive(m_view));
+    QVERIFY(XdoTool::focus(m_view));
     QTRY_VERIFY(m_view->hasFocus());
     QVERIFY(field("name")->hasActiveFocus());
 }

@@ -3,6 +3,7 @@
 
 #include "testmain.h"
 
+#include "common/testfixture.h"
 #include "common/xdotool.h"
 
 #include "qdeclarativetext.h"
@@ -37,8 +38,7 @@ bool tst_TextLinkX11::click(QDeclarativeView *view, const QPointF &scenePos)
 
 void tst_TextLinkX11::clicks()
 {
-    QDeclarativeView view(
-        QUrl::fromLocalFile(QStringLiteral(OBSERVER_TEST_FIXTURES "/painting/links.qml")));
+    QDeclarativeView view(testFixtureUrl(QStringLiteral("painting/links.qml")));
     QCOMPARE(int(view.status()), int(QDeclarativeView::Ready));
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));

@@ -6,6 +6,7 @@
 #include "testmain.h"
 
 #include "common/observertestsupport.h"
+#include "common/testfixture.h"
 
 #include "colorpickertool.h"
 #include "observerprotocol.h"
@@ -123,8 +124,7 @@ void tst_ToolBoxObserver::cleanup()
 void tst_ToolBoxObserver::makeScene()
 {
     toolBarLog.clear();
-    view = new QDeclarativeView(
-        QUrl::fromLocalFile(QStringLiteral(OBSERVER_TEST_FIXTURES "/toolbox/scene.qml")));
+    view = new QDeclarativeView(testFixtureUrl(QStringLiteral("toolbox/scene.qml")));
     QCOMPARE(int(view->status()), int(QDeclarativeView::Ready));
     observer = new QDeclarativeViewObserver(view, view);
     sentSpy.reset(new QSignalSpy(QDeclarativeObserverService::instance(),

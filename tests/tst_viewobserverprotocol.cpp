@@ -27,30 +27,12 @@ IdEntries idEntries(std::initializer_list<std::pair<const char *, const char *>>
     return entries;
 }
 
-QList<QObject *> madeUnder(QObject *parent)
-{
-    return parent->findChildren<QObject *>(QStringLiteral("made"), Qt::FindDirectChildrenOnly);
-}
-
-bool writeFile(const QString &path, const QByteArray &text)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(text) == text.size();
-}
-
-QByteArray createObjectMessage(const QString &qml, int parentId, const QStringList &imports,
-                               const QString &filename)
-{
-    return message(ObserverProtocol::CreateObject, qml, qint32(parentId), imports, filename);
-}
-
 } // namespace
 
 class tst_ViewObserverProtocol : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase();
     void objectIdList_data();
     void objectIdList();
     void createObject_data();
@@ -61,15 +43,8 @@ private Q_SLOTS:
     void moveObject();
     void destroyObject();
     void reload();
-    void clearComponentCache();
     void truncatedMessagesReadAsZero();
 };
-
-void tst_ViewObserverProtocol::initTestCase()
-{
-    // The cache test rewrites a file within the same second; the disk cache would not notice.
-    qputenv("QML_DISABLE_DISK_CACHE", "1");
-}
 
 void tst_ViewObserverProtocol::objectIdList_data()
 {
@@ -193,7 +168,7 @@ void tst_ViewObserverProtocol::createObject()
     const int parentId = parentObject ? idOf(parentObject) : deadId();
     scene.takeSent();
 
-    scene.inject(createObjectMessage(qml, parentId, imports, QString()));
+    scene.inject(ObserverTest::createObject(qml, parentId, imports, QString()));
 
     // The observer reports nothing by itself.
     QCOMPARE(scene.takeSent(), QStringList());
@@ -225,9 +200,9 @@ void tst_ViewObserverProtocol::createObjectWithFileName()
     ObservedScene scene;
     QGraphicsObject *box = scene.item("box");
     // The file name is the text's URL: types beside it resolve.
-    scene.inject(createObjectMessage(QStringLiteral("Badge {}"), idOf(box),
-                                     {QStringLiteral("import QtQuick 1.1")},
-                                     dir.filePath(QStringLiteral("probe.qml"))));
+    scene.inject(ObserverTest::createObject(QStringLiteral("Badge {}"), idOf(box),
+                                            {QStringLiteral("import QtQuick 1.1")},
+                                            dir.filePath(QStringLiteral("probe.qml"))));
     const QList<QObject *> made = madeUnder(box);
     QCOMPARE(made.size(), 1);
     QCOMPARE(qobject_cast<QDeclarativeItem *>(made.first())->parentItem(), box);
@@ -245,8 +220,9 @@ void tst_ViewObserverProtocol::createObjectWithOversizedImportCount()
     QCOMPARE(madeUnder(box).size(), 0);
 
     // The same message with a true count works.
-    bytes = createObjectMessage(QStringLiteral("Rectangle { objectName: \"made\" }"), idOf(box),
-                                {QStringLiteral("import QtQuick 1.1")}, QString());
+    bytes =
+        ObserverTest::createObject(QStringLiteral("Rectangle { objectName: \"made\" }"), idOf(box),
+                                   {QStringLiteral("import QtQuick 1.1")}, QString());
     scene.inject(bytes);
     QCOMPARE(madeUnder(box).size(), 1);
 }
@@ -351,37 +327,6 @@ void tst_ViewObserverProtocol::reload()
     // The observer leaves the selection and the view alone; reloading is its listeners' job.
     QCOMPARE(scene.observer->selection(), QList<QGraphicsItem *> {inner});
     QCOMPARE(scene.view.rootObject(), scene.root());
-}
-
-void tst_ViewObserverProtocol::clearComponentCache()
-{
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString typeFile = dir.filePath(QStringLiteral("Tag.qml"));
-    const QString probe = dir.filePath(QStringLiteral("probe.qml"));
-    QVERIFY(writeFile(typeFile,
-                      "import QtQuick 1.1\nQtObject { objectName: \"made\"; "
-                      "property string version: \"one\" }\n"));
-
-    ObservedScene scene;
-    QObject *helper = scene.object("helper");
-    const QStringList quick {QStringLiteral("import QtQuick 1.1")};
-    auto create = [&] {
-        scene.inject(createObjectMessage(QStringLiteral("Tag {}"), idOf(helper), quick, probe));
-        const QList<QObject *> made = madeUnder(helper);
-        QString version = made.isEmpty() ? QString() : made.last()->property("version").toString();
-        qDeleteAll(made);
-        return version;
-    };
-    QCOMPARE(create(), QStringLiteral("one"));
-
-    QVERIFY(writeFile(typeFile,
-                      "import QtQuick 1.1\nQtObject { objectName: \"made\"; "
-                      "property string version: \"two\" }\n"));
-    QCOMPARE(create(), QStringLiteral("one"));
-
-    scene.inject(message(ObserverProtocol::ClearComponentCache));
-    QCOMPARE(create(), QStringLiteral("two"));
 }
 
 void tst_ViewObserverProtocol::truncatedMessagesReadAsZero()

@@ -8,6 +8,7 @@
 #include "abstractliveedittool.h"
 #include "liveselectiontool.h"
 #include "observermessage.h"
+#include "observermessagewriter.h"
 #include "observerprotocol.h"
 #include "qdeclarativedebughelper.h"
 #include "qdeclarativedebugservice.h"
@@ -51,6 +52,13 @@ QByteArray message(ObserverProtocol::Message kind, const Fields &...fields)
     return ObserverProtocol::message(kind, fields...);
 }
 
+// CreateObject as the client sends it: `qml` under the object with debug id `parentId`.
+inline QByteArray createObject(const QString &qml, int parentId, const QStringList &imports,
+                               const QString &fileName = QString())
+{
+    return ObserverMessageWriter::createObject(qml, qint32(parentId), imports, fileName);
+}
+
 inline qint32 kindOf(const QByteArray &bytes)
 {
     return ObserverProtocol::kindOf(bytes);
@@ -75,6 +83,12 @@ inline QList<int> idsOf(const QByteArray &currentObjectsChanged)
 inline int idOf(QObject *object)
 {
     return QDeclarativeDebugService::idForObject(object);
+}
+
+// What the client created under `parent`: the objects named "made" directly beneath it.
+inline QList<QObject *> madeUnder(QObject *parent)
+{
+    return parent->findChildren<QObject *>(QStringLiteral("made"), Qt::FindDirectChildrenOnly);
 }
 
 // A debug id the service handed out for an object that is gone by now: it names no live object.

@@ -3,6 +3,7 @@
 #include <QtCore/qprocess.h>
 #include <QtCore/qstandardpaths.h>
 #include <QtGui/qguiapplication.h>
+#include <QtTest/qtest.h>
 
 QString XdoTool::program()
 {
@@ -32,4 +33,11 @@ bool XdoTool::run(QStringList arguments, WId window)
         }
     }
     return QProcess::execute(program(), arguments) == 0;
+}
+
+bool XdoTool::focus(QWidget *window)
+{
+    return run({QStringLiteral("windowfocus"), QStringLiteral("--sync"), QStringLiteral("W")},
+               window->winId())
+        && QTest::qWaitForWindowActive(window);
 }

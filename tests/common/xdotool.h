@@ -4,6 +4,7 @@
 #include <QtCore/qstringlist.h>
 #include <QtGui/qwindowdefs.h>
 #include <QtTest/qtest.h>
+#include <QtWidgets/qwidget.h>
 
 // Real input from the window system, as a person gives it: xdotool sends it to the X server,
 // which hands it to the window under the pointer or with the focus.
@@ -19,6 +20,10 @@ QString whyUnavailable();
 // Runs xdotool with the arguments, each "W" among them standing for the window given; true when
 // it ran and succeeded.
 bool run(QStringList arguments, WId window = 0);
+
+// Gives the shown `window` the X server's input focus, as the user's click would, and waits until
+// Qt has made it the active window; true when it is.
+bool focus(QWidget *window);
 
 } // namespace XdoTool
 
