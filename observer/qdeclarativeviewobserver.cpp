@@ -16,6 +16,7 @@
 #include "qmltoolbar.h"
 #include "subcomponenteditortool.h"
 #include "toolbox.h"
+#include "viewbounds.h"
 #include "zoomtool.h"
 
 #include <QtCore/qcoreevent.h>
@@ -98,11 +99,12 @@ QDeclarativeViewObserver::QDeclarativeViewObserver(QDeclarativeView *view, QObje
     d->view = view;
     d->layerItem = new LiveLayerItem(view->scene());
 
-    d->selectionTool = new LiveSelectionTool(this);
-    d->zoomTool = new ZoomTool(this);
-    d->colorPickerTool = new ColorPickerTool(this);
-    d->highlighter = new BoundingRectHighlighter(this);
-    d->subcomponentEditorTool = new SubcomponentEditorTool(this);
+    // The tools are the observer's children, and reach it through its private half.
+    d->selectionTool = new LiveSelectionTool(d, this);
+    d->zoomTool = new ZoomTool(d, this);
+    d->colorPickerTool = new ColorPickerTool(d, this);
+    d->highlighter = new BoundingRectHighlighter(view);
+    d->subcomponentEditorTool = new SubcomponentEditorTool(d, this);
     d->currentTool = d->selectionTool;
 
     view->installEventFilter(this);
@@ -176,26 +178,13 @@ void QDeclarativeViewObserver::setSelection(const QList<QGraphicsItem *> &items)
 QRectF QDeclarativeViewObserver::clampToViewBounds(const QRectF &rect) const
 {
     Q_D(const QDeclarativeViewObserver);
-    const qreal right = d->view->rect().right();
-    const qreal bottom = d->view->rect().bottom();
-
-    // Edges within a pixel or two of the view's border are pulled onto its first visible pixel.
-    QRectF result = rect;
-    if (qAbs(result.left()) - 1 < 2)
-        result.setLeft(1);
-    if (result.left() + result.width() >= right)
-        result.setWidth(right - 1 - result.left());
-    if (qAbs(result.top()) - 1 < 2)
-        result.setTop(1);
-    if (result.top() + result.height() >= bottom)
-        result.setHeight(bottom - 1 - result.top());
-    return result;
+    return ViewBounds::clamp(d->view, rect);
 }
 
 QString QDeclarativeViewObserver::idStringFor(QObject *object) const
 {
     Q_D(const QDeclarativeViewObserver);
-    return d->objectIdStrings.value(QDeclarativeDebugService::idForObject(object));
+    return d->idStringFor(object);
 }
 
 void QDeclarativeViewObserver::reportSelection(const QList<QObject *> &objects)

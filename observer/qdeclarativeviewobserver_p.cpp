@@ -40,6 +40,21 @@ QDeclarativeViewObserverPrivate::QDeclarativeViewObserverPrivate(QDeclarativeVie
 
 QDeclarativeViewObserverPrivate::~QDeclarativeViewObserverPrivate() = default;
 
+QDeclarativeView *QDeclarativeViewObserverPrivate::observedView() const
+{
+    return view;
+}
+
+LiveLayerItem *QDeclarativeViewObserverPrivate::overlayLayer() const
+{
+    return layerItem.data();
+}
+
+QString QDeclarativeViewObserverPrivate::idStringFor(QObject *object) const
+{
+    return objectIdStrings.value(QDeclarativeDebugService::idForObject(object));
+}
+
 QDeclarativeViewObserverPrivate *
 QDeclarativeViewObserverPrivate::get(QDeclarativeViewObserver *observer)
 {
@@ -382,14 +397,6 @@ QDeclarativeViewObserverPrivate::restrictToContext(QList<QGraphicsItem *> &items
     }
     items = kept;
     return items;
-}
-
-bool QDeclarativeViewObserverPrivate::isOverlayItem(QGraphicsItem *item)
-{
-    if (!item)
-        return false;
-    return item->type() == OverlayItemType || item->type() == ReservedOverlayType
-        || item->data(OverlayItemDataKey).toBool();
 }
 
 // ---- selection ----

@@ -5,10 +5,11 @@
 //  W A R N I N G
 //  -------------
 //
-// This file is not part of the observer's public interface: the observer's tools, overlays and
-// toolbox use it. It may change from version to version without notice.
+// This file is not part of the observer's public interface: the observer's own sources, its
+// toolbox and its tests use it. It may change from version to version without notice.
 //
 
+#include "edittoolhost.h"
 #include "observerprotocol.h"
 #include "qdeclarativeview.h"
 
@@ -41,17 +42,12 @@ class SubcomponentEditorTool;
 class ToolBox;
 class ZoomTool;
 
-// The state of a QDeclarativeViewObserver and the helpers its tools call directly: picking the
-// editable items under a point, keeping the selection, highlighting, the editing context.
-class QDeclarativeViewObserverPrivate : public QObject
+// The state of a QDeclarativeViewObserver, and the host of its tools: picking the editable items
+// under a point, keeping the selection, highlighting, the editing context.
+class QDeclarativeViewObserverPrivate : public QObject, public EditToolHost
 {
     Q_OBJECT
 public:
-    enum HighlightFlag {
-        HighlightAsIs = 0, // frame the objects themselves
-        HighlightInContext = 1 // frame their ancestors that are children of the editing context
-    };
-
     explicit QDeclarativeViewObserverPrivate(QDeclarativeViewObserver *q);
     ~QDeclarativeViewObserverPrivate() override;
 
@@ -88,29 +84,33 @@ public:
     // Routes an input event of the viewport, or a key event of the view; true when eaten.
     bool routeEvent(QEvent *event);
 
-    QList<QGraphicsItem *> selection() const;
-    void setSelection(const QList<QGraphicsItem *> &items);
+    // What the tools reach through EditToolHost.
+    QDeclarativeView *observedView() const override;
+    LiveLayerItem *overlayLayer() const override;
+    QString idStringFor(QObject *object) const override;
+
+    QList<QGraphicsItem *> selection() const override;
+    void setSelection(const QList<QGraphicsItem *> &items) override;
     void applySelection(const QList<QGraphicsItem *> &items);
 
     // The first of the editable items at a point, as the lists below would give it, found by a
     // walk of the editing context that stops at the topmost hit: what hover and clicks need.
-    QGraphicsItem *editableItemAt(const QPoint &viewPos) const;
-    QGraphicsItem *editableItemAt(const QPointF &scenePos) const;
+    QGraphicsItem *editableItemAt(const QPoint &viewPos) const override;
+    QGraphicsItem *editableItemAt(const QPointF &scenePos) const override;
     // Every editable item at a point or in a rectangle, topmost first: what the items menu and
     // the wheel step through, and what a marquee selects.
-    QList<QGraphicsItem *> editableItemsAt(const QPoint &viewPos) const;
+    QList<QGraphicsItem *> editableItemsAt(const QPoint &viewPos) const override;
     QList<QGraphicsItem *> editableItemsAt(const QPointF &scenePos) const;
     QList<QGraphicsItem *> editableItemsIn(const QRectF &sceneRect,
-                                           Qt::ItemSelectionMode mode) const;
+                                           Qt::ItemSelectionMode mode) const override;
     QList<QGraphicsItem *> mapToContextChildren(QList<QGraphicsItem *> &items) const;
     QList<QGraphicsItem *> restrictToContext(QList<QGraphicsItem *> &items) const;
-    static bool isOverlayItem(QGraphicsItem *item);
 
     void highlightObjects(const QList<QGraphicsObject *> &objects, HighlightFlag flags);
-    void highlightObject(QGraphicsObject *object, HighlightFlag flags);
-    void clearHighlights();
-    bool mouseInsideContext() const;
-    void enterItemContext(QGraphicsItem *item);
+    void highlightObject(QGraphicsObject *object, HighlightFlag flags) override;
+    void clearHighlights() override;
+    bool mouseInsideContext() const override;
+    void enterItemContext(QGraphicsItem *item) override;
     void clearSelectionAndHighlights();
     void reportSelection(const QList<QObject *> &objects);
 

@@ -5,13 +5,13 @@
 #include "boundingboxpolygonitem.h"
 #include "deferredrefresh.h"
 #include "geometrywatch.h"
-#include "qdeclarativeview.h"
-#include "qdeclarativeviewobserver.h"
+#include "viewbounds.h"
 
 #include <QtCore/qhash.h>
 #include <QtCore/qmetaobject.h>
 #include <QtCore/qset.h>
 #include <QtCore/qtimer.h>
+#include <QtWidgets/qgraphicsview.h>
 
 #include <algorithm>
 #include <functional>
@@ -39,9 +39,9 @@ const Watch &watch()
 
 } // namespace
 
-BoundingRectHighlighter::BoundingRectHighlighter(QDeclarativeViewObserver *observer)
-    : LiveLayerItem(observer->view()->scene()),
-      observer(observer),
+BoundingRectHighlighter::BoundingRectHighlighter(QGraphicsView *view)
+    : LiveLayerItem(view->scene()),
+      view(view),
       animationTimer(new QTimer(this)),
       deferred(new DeferredRefresh([this] { updateMovedBoxes(); }, this))
 {
@@ -214,7 +214,7 @@ bool BoundingRectHighlighter::placeBox(BoundingBox *box)
     QPolygonF inner;
     QPolygonF around;
     if (shown) {
-        const QRectF frame = observer->clampToViewBounds(mapFromScene(visible).boundingRect());
+        const QRectF frame = ViewBounds::clamp(view, mapFromScene(visible).boundingRect());
         const QRectF outer = frame.adjusted(-1, -1, 1, 1);
         inner << frame.topLeft() << frame.topRight() << frame.bottomRight() << frame.bottomLeft();
         around << outer.topLeft() << outer.topRight() << outer.bottomRight() << outer.bottomLeft();

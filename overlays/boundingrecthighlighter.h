@@ -9,11 +9,11 @@
 #include <QtCore/qset.h>
 
 QT_BEGIN_NAMESPACE
+class QGraphicsView;
 class QTimer;
 QT_END_NAMESPACE
 class BoundingBox;
 class DeferredRefresh;
-class QDeclarativeViewObserver;
 
 // Frames the items the observer highlights: the selection the debug client sets and the item
 // under the pointer. A second overlay layer in the view's scene; each frame is a box of two
@@ -24,7 +24,7 @@ class BoundingRectHighlighter : public LiveLayerItem
 {
     Q_OBJECT
 public:
-    explicit BoundingRectHighlighter(QDeclarativeViewObserver *observer);
+    explicit BoundingRectHighlighter(QGraphicsView *view);
     ~BoundingRectHighlighter() override;
 
     // Frames exactly these items; an empty list leaves the frames as they are.
@@ -53,7 +53,7 @@ private:
     // Puts the box's lines around its item; false (and no box left) when the item is gone.
     bool placeBox(BoundingBox *box);
 
-    QDeclarativeViewObserver *observer;
+    QGraphicsView *view;
     QList<BoundingBox *> activeBoxes;
     QList<BoundingBox *> spareBoxes; // a stack: the last released is reused first
     QTimer *animationTimer;

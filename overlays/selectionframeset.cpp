@@ -4,16 +4,15 @@
 #include "deferredrefresh.h"
 #include "livelayeritem.h"
 #include "overlayitemtype.h"
-#include "qdeclarativeview.h"
-#include "qdeclarativeviewobserver.h"
-#include "qdeclarativeviewobserver_p.h"
+#include "viewbounds.h"
 
 #include <QtGui/qpen.h>
 #include <QtWidgets/qgraphicsitem.h>
 #include <QtWidgets/qgraphicsscene.h>
+#include <QtWidgets/qgraphicsview.h>
 
-SelectionFrameSet::SelectionFrameSet(QDeclarativeViewObserver *observer, LiveLayerItem *layer)
-    : layer(layer), observer(observer), deferred(new DeferredRefresh([this] { refresh(); }))
+SelectionFrameSet::SelectionFrameSet(QGraphicsView *view, LiveLayerItem *layer)
+    : layer(layer), view(view), deferred(new DeferredRefresh([this] { refresh(); }))
 {
 }
 
@@ -123,7 +122,7 @@ void SelectionFrameSet::place(QGraphicsItem *item, QGraphicsPolygonItem *frame) 
     bool shown = true;
     const QRectF visible = any ? AncestorClip::visiblePart(item, bounds, &shown) : bounds;
     const QPolygonF polygon =
-        shown ? layer->mapFromScene(observer->clampToViewBounds(visible)) : QPolygonF();
+        shown ? layer->mapFromScene(ViewBounds::clamp(view, visible)) : QPolygonF();
     // An unchanged frame asks for no repaint.
     if (frame->polygon() != polygon)
         frame->setPolygon(polygon);
@@ -212,7 +211,7 @@ void SelectionFrameSet::gatherBounds(QGraphicsItem *item, QRectF *bounds, bool *
     }
     const QList<QGraphicsItem *> children = item->childItems();
     for (QGraphicsItem *child : children) {
-        if (!QDeclarativeViewObserverPrivate::isOverlayItem(child))
+        if (!isOverlayItem(child))
             gatherBounds(child, bounds, any);
     }
 }

@@ -12,10 +12,10 @@ QT_BEGIN_NAMESPACE
 class QGraphicsItem;
 class QGraphicsObject;
 class QGraphicsPolygonItem;
+class QGraphicsView;
 QT_END_NAMESPACE
 class DeferredRefresh;
 class LiveLayerItem;
-class QDeclarativeViewObserver;
 
 // A thin frame around each selected item, drawn in an overlay layer. A frame is made when its
 // item joins the selection and deleted when it leaves; in between the owner tells the set which
@@ -24,7 +24,7 @@ class QDeclarativeViewObserver;
 class SelectionFrameSet
 {
 public:
-    SelectionFrameSet(QDeclarativeViewObserver *observer, LiveLayerItem *layer);
+    SelectionFrameSet(QGraphicsView *view, LiveLayerItem *layer);
     ~SelectionFrameSet();
 
     // Frames exactly the live objects: the frames of objects framed already stay as they are,
@@ -61,7 +61,7 @@ private:
     QSet<QGraphicsItem *> dirty;
     bool allDirty = false;
     QPointer<LiveLayerItem> layer;
-    QDeclarativeViewObserver *observer;
+    QGraphicsView *view;
     std::unique_ptr<DeferredRefresh> deferred;
 };
 

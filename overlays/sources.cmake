@@ -1,6 +1,9 @@
 # Sources of the overlays/ folder: the items the observer draws into the application's scene.
 target_sources(observercore PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/overlayitemtype.h
+    ${CMAKE_CURRENT_LIST_DIR}/overlayitemtype.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/viewbounds.h
+    ${CMAKE_CURRENT_LIST_DIR}/viewbounds.cpp
     ${CMAKE_CURRENT_LIST_DIR}/geometrywatch.h
     ${CMAKE_CURRENT_LIST_DIR}/geometrywatch.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ancestorclip.h

@@ -1,16 +1,13 @@
 #include "subcomponentmasklayeritem.h"
 
-#include "qdeclarativeview.h"
-#include "qdeclarativeviewobserver.h"
-
 #include <QtGui/qbrush.h>
 #include <QtGui/qpen.h>
 #include <QtGui/qpolygon.h>
+#include <QtWidgets/qgraphicsview.h>
 
-SubcomponentMaskLayerItem::SubcomponentMaskLayerItem(QDeclarativeViewObserver *observer,
-                                                     QGraphicsItem *parentItem)
+SubcomponentMaskLayerItem::SubcomponentMaskLayerItem(QGraphicsView *view, QGraphicsItem *parentItem)
     : QGraphicsPolygonItem(parentItem),
-      m_observer(observer),
+      m_view(view),
       m_borderRect(new QGraphicsRectItem(0, 0, 0, 0, this))
 {
     m_borderRect->setPen(QPen(QBrush(QColor(60, 60, 60, 255), Qt::SolidPattern), 1, Qt::SolidLine,
@@ -37,9 +34,8 @@ void SubcomponentMaskLayerItem::setContextItem(QGraphicsItem *item)
     if (!item)
         return;
 
-    QDeclarativeView *view = m_observer->view();
     const QPolygonF visibleArea =
-        view->mapToScene(QPolygon(QRect(0, 0, view->width(), view->height())));
+        m_view->mapToScene(QPolygon(QRect(0, 0, m_view->width(), m_view->height())));
 
     // A polygon first, so that a rotated or scaled context gets the bounds it really covers.
     const QRectF itemArea = item->boundingRect() | item->childrenBoundingRect();

@@ -6,7 +6,9 @@
 #include <QtCore/qrect.h>
 #include <QtWidgets/qgraphicsitem.h>
 
-class QDeclarativeViewObserver;
+QT_BEGIN_NAMESPACE
+class QGraphicsView;
+QT_END_NAMESPACE
 
 // The grey cover over everything the user is not editing: the visible part of the scene with a
 // framed rectangular hole over the editing context. The subcomponent editor owns the one
@@ -16,7 +18,7 @@ class SubcomponentMaskLayerItem : public QGraphicsPolygonItem
 public:
     // The parent item must sit at the scene origin without a transform: the mask and its frame
     // take scene coordinates as their own.
-    SubcomponentMaskLayerItem(QDeclarativeViewObserver *observer, QGraphicsItem *parentItem);
+    SubcomponentMaskLayerItem(QGraphicsView *view, QGraphicsItem *parentItem);
     ~SubcomponentMaskLayerItem() override;
 
     int type() const override;
@@ -31,7 +33,7 @@ public:
 
 private:
     Q_DISABLE_COPY(SubcomponentMaskLayerItem)
-    QDeclarativeViewObserver *m_observer;
+    QGraphicsView *m_view;
     // Compared, never followed: the tool sets the item while it lives.
     QGraphicsItem *m_contextItem = nullptr;
     QGraphicsRectItem *m_borderRect;

@@ -239,7 +239,7 @@ void tst_AbstractLiveEditTool::observerAndView()
                                                scene.d->colorPickerTool,
                                                scene.d->subcomponentEditorTool};
     for (AbstractLiveEditTool *tool : tools) {
-        QCOMPARE(tool->observer(), scene.observer);
+        QCOMPARE(tool->host(), static_cast<EditToolHost *>(scene.d));
         QCOMPARE(tool->parent(), scene.observer);
         QCOMPARE(tool->view(), &scene.view);
     }

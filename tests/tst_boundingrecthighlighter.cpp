@@ -554,7 +554,7 @@ void tst_BoundingRectHighlighter::framesAreNeverPicked()
         const QList<QGraphicsItem *> hits = scene->view.items(onLine);
         QVERIFY(hits.contains(box->innerPolygon) || hits.contains(box->outerPolygon));
         for (QGraphicsItem *picked : scene->d->editableItemsAt(onLine))
-            QVERIFY(!QDeclarativeViewObserverPrivate::isOverlayItem(picked));
+            QVERIFY(!isOverlayItem(picked));
     }
     QCOMPARE(namesOf(scene->d->editableItemsAt(QPoint(60, 30))), names({"b", "c", "d"}));
     scene->move(QPoint(60, 30));

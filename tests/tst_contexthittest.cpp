@@ -470,7 +470,7 @@ void tst_ContextHitTest::marqueePicksItsStartOnlyWhenUsed()
     scene.observer->setSelection({});
 
     shaped->shapeCalls = 0;
-    MarqueeSelector marquee(scene.d->layerItem, scene.observer);
+    MarqueeSelector marquee(scene.d->layerItem, scene.d);
     marquee.begin(QPointF(50, 50));
     QCOMPARE(shaped->shapeCalls, 0);
     // Not stretched yet, the rectangle touches nothing: the item under the start is looked up.

@@ -103,7 +103,7 @@ void tst_Overlays::layerItem()
     QCOMPARE(layer.type(), int(OverlayItemType));
     QCOMPARE(layer.zValue(), 1.0);
     QVERIFY(!(layer.flags() & QGraphicsItem::ItemIsMovable));
-    QVERIFY(QDeclarativeViewObserverPrivate::isOverlayItem(&layer));
+    QVERIFY(isOverlayItem(&layer));
 
     // Its extent is that of the shapes it holds.
     QCOMPARE(layer.boundingRect(), QRectF());
@@ -145,7 +145,7 @@ void tst_Overlays::rectShape()
     SelectionRectShape shape(&parent);
     QCOMPARE(shape.parentItem(), static_cast<QGraphicsItem *>(&parent));
     QCOMPARE(shape.type(), int(OverlayItemType));
-    QVERIFY(QDeclarativeViewObserverPrivate::isOverlayItem(&shape));
+    QVERIFY(isOverlayItem(&shape));
     shape.setParentItem(nullptr);
 }
 
@@ -219,7 +219,7 @@ void tst_Overlays::marqueeLeavesTheScene()
 void tst_Overlays::frames()
 {
     SelectionScene scene;
-    SelectionFrameSet frames(scene.observer, scene.d->layerItem);
+    SelectionFrameSet frames(&scene.view, scene.d->layerItem);
     QGraphicsObject *a = scene.item("a");
     QGraphicsObject *lone = scene.item("lone");
     frames.setItems({a, lone});
@@ -247,7 +247,7 @@ void tst_Overlays::frames()
 void tst_Overlays::frameAroundTurnedItem()
 {
     SelectionScene scene;
-    SelectionFrameSet frames(scene.observer, scene.d->layerItem);
+    SelectionFrameSet frames(&scene.view, scene.d->layerItem);
     QGraphicsObject *a = scene.item("a");
     // About its centre (70, 70): the corners reach half a diagonal out.
     a->setRotation(45);
@@ -265,7 +265,7 @@ void tst_Overlays::frameAroundTurnedItem()
 void tst_Overlays::frameAroundDescendants()
 {
     SelectionScene scene;
-    SelectionFrameSet frames(scene.observer, scene.d->layerItem);
+    SelectionFrameSet frames(&scene.view, scene.d->layerItem);
     QGraphicsObject *group = scene.item("group");
     // child2 hangs out below the group, the grandchild out to the left.
     scene.item("child2")->setY(100);
@@ -283,7 +283,7 @@ void tst_Overlays::frameAroundDescendants()
 void tst_Overlays::frameOfDimensionlessItem()
 {
     SelectionScene scene;
-    SelectionFrameSet frames(scene.observer, scene.d->layerItem);
+    SelectionFrameSet frames(&scene.view, scene.d->layerItem);
     auto item = new Dimensionless(scene.root());
     item->setPos(50, 60);
     frames.setItems({item});
@@ -298,7 +298,7 @@ void tst_Overlays::framePulledIntoTheView()
 {
     SelectionScene scene;
     QCOMPARE(scene.view.size(), QSize(300, 240));
-    SelectionFrameSet frames(scene.observer, scene.d->layerItem);
+    SelectionFrameSet frames(&scene.view, scene.d->layerItem);
     QGraphicsObject *lone = scene.item("lone");
     lone->setX(270);
     lone->setY(-2);
@@ -312,7 +312,7 @@ void tst_Overlays::frameSetReplacesAndClears()
     SelectionScene scene;
     LiveLayerItem *layer = scene.d->layerItem;
     const int layerChildren = layer->childItems().size();
-    SelectionFrameSet frames(scene.observer, layer);
+    SelectionFrameSet frames(&scene.view, layer);
     QPointer<QGraphicsObject> c = scene.item("c");
     QPointer<QGraphicsObject> d = scene.item("d");
 
@@ -346,7 +346,7 @@ void tst_Overlays::frameSetReplacesAndClears()
     frames.clear();
     QCOMPARE(layer->childItems().size(), layerChildren);
     {
-        SelectionFrameSet passing(scene.observer, layer);
+        SelectionFrameSet passing(&scene.view, layer);
         passing.setItems({d});
         QCOMPARE(layer->childItems().size(), layerChildren + 1);
     }
@@ -358,7 +358,7 @@ void tst_Overlays::frameSetReplacesAndClears()
 void tst_Overlays::overlaysAreNeverPicked()
 {
     SelectionScene scene;
-    SelectionFrameSet frames(scene.observer, scene.d->layerItem);
+    SelectionFrameSet frames(&scene.view, scene.d->layerItem);
     QGraphicsObject *b = scene.item("b");
     frames.setItems({b});
     MarqueeRect marquee(scene.d->layerItem);
@@ -371,7 +371,7 @@ void tst_Overlays::overlaysAreNeverPicked()
     QVERIFY(hits.contains(frames.frameFor(b)));
     QVERIFY(hits.contains(marquee.shapeItem()));
     QVERIFY(hits.contains(scene.highlighter()->boxes().first()->innerPolygon));
-    QVERIFY(QDeclarativeViewObserverPrivate::isOverlayItem(hits.first()));
+    QVERIFY(isOverlayItem(hits.first()));
 
     const QStringList beneath = names({"b", "c", "d"});
     QCOMPARE(namesOf(scene.d->editableItemsAt(onEdge)), beneath);
@@ -382,19 +382,19 @@ void tst_Overlays::overlaysAreNeverPicked()
         const QList<QGraphicsItem *> inRect =
             scene.d->editableItemsIn(QRectF(0, 0, 300, 240), mode);
         for (QGraphicsItem *item : inRect)
-            QVERIFY(!QDeclarativeViewObserverPrivate::isOverlayItem(item));
+            QVERIFY(!isOverlayItem(item));
     }
     QList<QGraphicsItem *> all = scene.view.scene()->items();
     QVERIFY(scene.d->restrictToContext(all).size() > 0);
     for (QGraphicsItem *item : qAsConst(all))
-        QVERIFY(!QDeclarativeViewObserverPrivate::isOverlayItem(item));
+        QVERIFY(!isOverlayItem(item));
 }
 
 void tst_Overlays::frameSetOutlivingItsLayer()
 {
     SelectionScene scene;
     QPointer<LiveLayerItem> layer = new LiveLayerItem(scene.view.scene());
-    auto frames = new SelectionFrameSet(scene.observer, layer);
+    auto frames = new SelectionFrameSet(&scene.view, layer);
     frames->setItems({scene.item("a")});
     delete layer.data();
     frames->clear();
@@ -413,7 +413,7 @@ void tst_Overlays::frameIgnoresAnOutlineWithoutPlace()
     auto *lost = new Plain;
     lost->setParentItem(a);
     lost->setPos(qQNaN(), 5);
-    SelectionFrameSet frames(scene.observer, scene.d->layerItem);
+    SelectionFrameSet frames(&scene.view, scene.d->layerItem);
     frames.setItems({a});
     QCOMPARE(frameRect(frames, a), a->sceneBoundingRect());
 }

@@ -86,7 +86,7 @@ void tst_Selectors::click()
     scene.select(before);
     const int handedBefore = scene.handed();
 
-    ClickSelector selector(scene.observer);
+    ClickSelector selector(scene.d);
     selector.begin(point);
     selector.select(mode);
     // The observer hears of every result, also an unchanged one.
@@ -100,7 +100,7 @@ void tst_Selectors::click()
 void tst_Selectors::clickTargetIsTheFirstItem()
 {
     SelectionScene scene;
-    ClickSelector selector(scene.observer);
+    ClickSelector selector(scene.d);
     QGraphicsItem *c = scene.item("c");
     QGraphicsItem *d = scene.item("d");
 
@@ -119,7 +119,7 @@ void tst_Selectors::clickTargetIsTheFirstItem()
 void tst_Selectors::clickStates()
 {
     SelectionScene scene;
-    ClickSelector selector(scene.observer);
+    ClickSelector selector(scene.d);
     QVERIFY(!selector.isActive());
     QCOMPARE(selector.beginPoint(), QPointF());
 
@@ -149,7 +149,7 @@ void tst_Selectors::marqueeConstruction()
     SelectionScene scene;
     LiveLayerItem *layer = scene.d->layerItem;
     const QList<QGraphicsItem *> before = layer->childItems();
-    MarqueeSelector selector(layer, scene.observer);
+    MarqueeSelector selector(layer, scene.d);
 
     SelectionRectShape *shape = selector.marquee().shapeItem();
     QVERIFY(shape);
@@ -172,7 +172,7 @@ void tst_Selectors::marqueeBeginAndUpdate()
 {
     SelectionScene scene;
     scene.select(names({"lone"}));
-    MarqueeSelector selector(scene.d->layerItem, scene.observer);
+    MarqueeSelector selector(scene.d->layerItem, scene.d);
     const MarqueeRect &marquee = selector.marquee();
 
     selector.begin(QPointF(10.2, 20.7));
@@ -230,7 +230,7 @@ void tst_Selectors::marquee()
     CountingScene scene;
     scene.select(before);
     const int handedBefore = scene.handed();
-    MarqueeSelector selector(scene.d->layerItem, scene.observer);
+    MarqueeSelector selector(scene.d->layerItem, scene.d);
 
     selector.begin(from);
     selector.update(to);
@@ -251,7 +251,7 @@ void tst_Selectors::marqueeStartsFromTheBeginSelection()
 {
     SelectionScene scene;
     scene.select(names({"lone"}));
-    MarqueeSelector selector(scene.d->layerItem, scene.observer);
+    MarqueeSelector selector(scene.d->layerItem, scene.d);
 
     selector.begin(QPointF(140, 140));
     selector.update(QPointF(125, 125));
@@ -273,7 +273,7 @@ void tst_Selectors::marqueeStartsFromTheBeginSelection()
 void tst_Selectors::marqueeTouchingOnlyTopLevelItems()
 {
     SelectionScene scene;
-    MarqueeSelector selector(scene.d->layerItem, scene.observer);
+    MarqueeSelector selector(scene.d->layerItem, scene.d);
     QGraphicsItem *root = scene.root();
 
     // Over the background only the root, a top-level item, is touched.
@@ -296,7 +296,7 @@ void tst_Selectors::marqueeTouchingOnlyTopLevelItems()
 void tst_Selectors::marqueeStates()
 {
     SelectionScene scene;
-    MarqueeSelector selector(scene.d->layerItem, scene.observer);
+    MarqueeSelector selector(scene.d->layerItem, scene.d);
 
     selector.begin(onAbcd);
     selector.end();
@@ -318,13 +318,13 @@ void tst_Selectors::marqueeShapeLeavesWithSelector()
     QPointer<LiveLayerItem> layer = scene.d->layerItem;
     const int children = layer->childItems().size();
     {
-        MarqueeSelector selector(layer, scene.observer);
+        MarqueeSelector selector(layer, scene.d);
         QCOMPARE(layer->childItems().size(), children + 1);
     }
     QCOMPARE(layer->childItems().size(), children);
 
     // A selector that outlives its layer does no harm.
-    auto orphan = new MarqueeSelector(layer, scene.observer);
+    auto orphan = new MarqueeSelector(layer, scene.d);
     delete layer.data();
     QVERIFY(!orphan->marquee().shapeItem());
     orphan->begin(onAbcd);

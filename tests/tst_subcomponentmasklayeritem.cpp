@@ -49,7 +49,7 @@ private Q_SLOTS:
 void tst_SubcomponentMaskLayerItem::looks()
 {
     ToolScene scene;
-    auto mask = new SubcomponentMaskLayerItem(scene.observer, scene.d->layerItem.data());
+    auto mask = new SubcomponentMaskLayerItem(&scene.view, scene.d->layerItem.data());
 
     QCOMPARE(mask->type(), int(OverlayItemType));
     QCOMPARE(mask->parentItem(), static_cast<QGraphicsItem *>(scene.d->layerItem.data()));
@@ -64,8 +64,8 @@ void tst_SubcomponentMaskLayerItem::looks()
     QGraphicsRectItem *frame = mask->borderRect();
     QCOMPARE(frame->parentItem(), static_cast<QGraphicsItem *>(mask));
     QCOMPARE(frame->data(OverlayItemDataKey), QVariant(true));
-    QVERIFY(QDeclarativeViewObserverPrivate::isOverlayItem(frame));
-    QVERIFY(QDeclarativeViewObserverPrivate::isOverlayItem(mask));
+    QVERIFY(isOverlayItem(frame));
+    QVERIFY(isOverlayItem(mask));
     QCOMPARE(frame->rect(), QRectF(0, 0, 0, 0));
     const QPen pen = frame->pen();
     QCOMPARE(pen.color(), QColor(60, 60, 60, 255));
@@ -115,7 +115,7 @@ void tst_SubcomponentMaskLayerItem::hole()
         context->setTransformOriginPoint(0, 0);
         context->setScale(2);
     }
-    auto mask = new SubcomponentMaskLayerItem(scene.observer, scene.d->layerItem.data());
+    auto mask = new SubcomponentMaskLayerItem(&scene.view, scene.d->layerItem.data());
 
     mask->setContextItem(context);
 
@@ -140,7 +140,7 @@ void tst_SubcomponentMaskLayerItem::sameItemAgainWidensTheHole()
     ToolScene scene;
     QVERIFY(scene.show());
     QDeclarativeItem *box = scene.item("box");
-    auto mask = new SubcomponentMaskLayerItem(scene.observer, scene.d->layerItem.data());
+    auto mask = new SubcomponentMaskLayerItem(&scene.view, scene.d->layerItem.data());
 
     mask->setContextItem(box);
     box->setX(box->x() + 100);
@@ -167,7 +167,7 @@ void tst_SubcomponentMaskLayerItem::noneLeavesEverything()
     ToolScene scene;
     QVERIFY(scene.show());
     QDeclarativeItem *box = scene.item("box");
-    auto mask = new SubcomponentMaskLayerItem(scene.observer, scene.d->layerItem.data());
+    auto mask = new SubcomponentMaskLayerItem(&scene.view, scene.d->layerItem.data());
     mask->setContextItem(box);
     const QPolygonF polygon = mask->polygon();
     const QRectF frame = mask->borderRect()->rect();
@@ -190,7 +190,7 @@ void tst_SubcomponentMaskLayerItem::visibleAreaIsTakenWhenSet()
 {
     ToolScene scene;
     QVERIFY(scene.show());
-    auto mask = new SubcomponentMaskLayerItem(scene.observer, scene.d->layerItem.data());
+    auto mask = new SubcomponentMaskLayerItem(&scene.view, scene.d->layerItem.data());
 
     scene.view.setTransform(QTransform::fromScale(2, 2));
     mask->setContextItem(scene.item("inner"));

@@ -382,7 +382,7 @@ void tst_ViewObserverSelection::isOverlayItem()
     TypedItem item(type, nullptr);
     if (data.isValid())
         item.setData(OverlayItemDataKey, data);
-    QCOMPARE(QDeclarativeViewObserverPrivate::isOverlayItem(&item), overlay);
+    QCOMPARE(::isOverlayItem(&item), overlay);
 }
 
 void tst_ViewObserverSelection::highlightFlags()
@@ -408,7 +408,7 @@ void tst_ViewObserverSelection::highlightFlags()
     const QList<QGraphicsItem *> frames = highlighter->childItems();
     QVERIFY(!frames.isEmpty());
     for (QGraphicsItem *frame : frames)
-        QVERIFY(QDeclarativeViewObserverPrivate::isOverlayItem(frame));
+        QVERIFY(::isOverlayItem(frame));
 
     d->clearHighlights();
     QVERIFY(highlighter->highlightedItems().isEmpty());

@@ -1,8 +1,7 @@
 #include "abstractliveedittool.h"
 
+#include "edittoolhost.h"
 #include "qdeclarativeitem.h"
-#include "qdeclarativeviewobserver.h"
-#include "qdeclarativeviewobserver_p.h"
 
 namespace {
 
@@ -25,31 +24,31 @@ void removeNumberedSuffixes(QString &name, QLatin1String marker)
 
 } // namespace
 
-AbstractLiveEditTool::AbstractLiveEditTool(QDeclarativeViewObserver *observer)
-    : QObject(observer), m_observer(observer)
+AbstractLiveEditTool::AbstractLiveEditTool(EditToolHost *host, QObject *parent)
+    : QObject(parent), m_host(host)
 {
 }
 
 AbstractLiveEditTool::~AbstractLiveEditTool() = default;
 
-QDeclarativeViewObserver *AbstractLiveEditTool::observer() const
+EditToolHost *AbstractLiveEditTool::host() const
 {
-    return m_observer;
+    return m_host;
 }
 
 QDeclarativeView *AbstractLiveEditTool::view() const
 {
-    return m_observer->view();
+    return m_host->observedView();
 }
 
 void AbstractLiveEditTool::refreshSelection()
 {
-    selectedItemsChanged(m_observer->selection());
+    selectedItemsChanged(m_host->selection());
 }
 
 void AbstractLiveEditTool::enterItemContext(QGraphicsItem *item)
 {
-    QDeclarativeViewObserverPrivate::get(m_observer)->enterItemContext(item);
+    m_host->enterItemContext(item);
 }
 
 QString AbstractLiveEditTool::itemTitle(QGraphicsItem *item) const
@@ -69,7 +68,7 @@ QString AbstractLiveEditTool::itemTitle(QGraphicsItem *item) const
 
     QString idText;
     if (qobject_cast<QDeclarativeItem *>(object))
-        idText = m_observer->idStringFor(object);
+        idText = m_host->idStringFor(object);
 
     if (!idText.isEmpty())
         return idText + QLatin1String(" (") + className + QLatin1Char(')');

@@ -11,17 +11,17 @@ class QKeyEvent;
 class QMouseEvent;
 class QWheelEvent;
 QT_END_NAMESPACE
+class EditToolHost;
 class QDeclarativeView;
-class QDeclarativeViewObserver;
 
 // The base of the edit tools. While design mode is on, the observer hands the view's input to
 // its current tool through these operations instead of to the application. Positions are those
-// the viewport received.
+// the viewport received. A tool reaches the observer only through its host.
 class AbstractLiveEditTool : public QObject
 {
     Q_OBJECT
 public:
-    explicit AbstractLiveEditTool(QDeclarativeViewObserver *observer);
+    AbstractLiveEditTool(EditToolHost *host, QObject *parent);
     ~AbstractLiveEditTool() override;
 
     virtual void mousePressEvent(QMouseEvent *event) = 0;
@@ -38,10 +38,10 @@ public:
     virtual void clear() = 0;
     virtual void selectedItemsChanged(const QList<QGraphicsItem *> &items) = 0;
 
-    QDeclarativeViewObserver *observer() const;
+    EditToolHost *host() const;
     QDeclarativeView *view() const;
 
-    // Hands the observer's current selection to selectedItemsChanged().
+    // Hands the host's current selection to selectedItemsChanged().
     void refreshSelection();
     // Makes the item the editing context when it lies in the current one.
     void enterItemContext(QGraphicsItem *item);
@@ -54,7 +54,7 @@ public:
 
 private:
     Q_DISABLE_COPY(AbstractLiveEditTool)
-    QDeclarativeViewObserver *m_observer;
+    EditToolHost *m_host;
 };
 
 #endif // ABSTRACTLIVEEDITTOOL_H

@@ -1,21 +1,19 @@
 #include "clickselector.h"
 
-#include "qdeclarativeviewobserver.h"
-#include "qdeclarativeviewobserver_p.h"
+#include "edittoolhost.h"
 
-ClickSelector::ClickSelector(QDeclarativeViewObserver *observer) : observer(observer) { }
+ClickSelector::ClickSelector(EditToolHost *host) : host(host) { }
 
 void ClickSelector::begin(const QPointF &point)
 {
     active = true;
     m_beginPoint = point;
-    oldSelection = observer->selection();
+    oldSelection = host->selection();
 }
 
 void ClickSelector::select(SelectMode mode)
 {
-    QGraphicsItem *item =
-        QDeclarativeViewObserverPrivate::get(observer)->editableItemAt(m_beginPoint);
+    QGraphicsItem *item = host->editableItemAt(m_beginPoint);
     select(mode, item ? QList<QGraphicsItem *> {item} : QList<QGraphicsItem *>());
 }
 
@@ -51,7 +49,7 @@ void ClickSelector::select(SelectMode mode, const QList<QGraphicsItem *> &items)
             result.append(target);
         break;
     }
-    observer->setSelection(result);
+    host->setSelection(result);
 }
 
 void ClickSelector::end()

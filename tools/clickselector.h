@@ -9,23 +9,23 @@
 QT_BEGIN_NAMESPACE
 class QGraphicsItem;
 QT_END_NAMESPACE
-class QDeclarativeViewObserver;
+class EditToolHost;
 
 // Turns a click into a new selection: the topmost editable item under one point, combined with
 // the selection held when the click began.
 class ClickSelector
 {
 public:
-    explicit ClickSelector(QDeclarativeViewObserver *observer);
+    explicit ClickSelector(EditToolHost *host);
 
     bool isActive() const { return active; }
     QPointF beginPoint() const { return m_beginPoint; }
 
     // Starts a gesture at a scene point and remembers the selection as it is now.
     void begin(const QPointF &point);
-    // Picks at the begin point and hands the result to the observer.
+    // Picks at the begin point and hands the result to the host.
     void select(SelectMode mode);
-    // Combines the first of the items with the remembered selection; the observer always hears
+    // Combines the first of the items with the remembered selection; the host always hears
     // of the result, changed or not.
     void select(SelectMode mode, const QList<QGraphicsItem *> &items);
     void end();
@@ -35,7 +35,7 @@ public:
 private:
     QList<QGraphicsItem *> oldSelection;
     QPointF m_beginPoint;
-    QDeclarativeViewObserver *observer;
+    EditToolHost *host;
     bool active = false;
 };
 

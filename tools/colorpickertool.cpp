@@ -6,8 +6,8 @@
 #include <QtGui/qimage.h>
 #include <QtGui/qpainter.h>
 
-ColorPickerTool::ColorPickerTool(QDeclarativeViewObserver *observer)
-    : AbstractLiveEditTool(observer)
+ColorPickerTool::ColorPickerTool(EditToolHost *host, QObject *parent)
+    : AbstractLiveEditTool(host, parent)
 {
 }
 

@@ -16,7 +16,7 @@ class ColorPickerTool : public AbstractLiveEditTool
 {
     Q_OBJECT
 public:
-    explicit ColorPickerTool(QDeclarativeViewObserver *observer);
+    ColorPickerTool(EditToolHost *host, QObject *parent);
     ~ColorPickerTool() override;
 
     void mousePressEvent(QMouseEvent *event) override;

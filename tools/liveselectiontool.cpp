@@ -1,10 +1,9 @@
 #include "liveselectiontool.h"
 
+#include "edittoolhost.h"
 #include "geometrywatch.h"
 #include "livelayeritem.h"
 #include "qdeclarativeview.h"
-#include "qdeclarativeviewobserver.h"
-#include "qdeclarativeviewobserver_p.h"
 
 #include <QtCore/qelapsedtimer.h>
 #include <QtCore/qmetaobject.h>
@@ -29,11 +28,6 @@ SelectMode modeFor(Qt::KeyboardModifiers modifiers, SelectMode plain)
     return plain;
 }
 
-QDeclarativeViewObserverPrivate *privateOf(QDeclarativeViewObserver *observer)
-{
-    return QDeclarativeViewObserverPrivate::get(observer);
-}
-
 std::function<qint64()> steadyClock()
 {
     QElapsedTimer timer;
@@ -43,11 +37,11 @@ std::function<qint64()> steadyClock()
 
 } // namespace
 
-LiveSelectionTool::LiveSelectionTool(QDeclarativeViewObserver *observer)
-    : AbstractLiveEditTool(observer),
-      marqueeSelector(privateOf(observer)->layerItem, observer),
-      clickSelector(observer),
-      selectionFrames(observer, privateOf(observer)->layerItem),
+LiveSelectionTool::LiveSelectionTool(EditToolHost *host, QObject *parent)
+    : AbstractLiveEditTool(host, parent),
+      marqueeSelector(host->overlayLayer(), host),
+      clickSelector(host),
+      selectionFrames(host->observedView(), host->overlayLayer()),
       clock(steadyClock())
 {
 }
@@ -89,7 +83,7 @@ void LiveSelectionTool::mousePressEvent(QMouseEvent *event)
         }
     } else if (event->buttons() & Qt::RightButton) {
         // Only the menu needs the items under the pointer; picking has no side effects.
-        showItemsMenu(privateOf(observer())->editableItemsAt(event->pos()), event->globalPos());
+        showItemsMenu(host()->editableItemsAt(event->pos()), event->globalPos());
     }
 }
 
@@ -130,14 +124,13 @@ void LiveSelectionTool::mouseDoubleClickEvent(QMouseEvent *) { }
 
 void LiveSelectionTool::hoverMoveEvent(QMouseEvent *event)
 {
-    QDeclarativeViewObserverPrivate *d = privateOf(observer());
-    QGraphicsItem *item = d->editableItemAt(event->pos());
+    QGraphicsItem *item = host()->editableItemAt(event->pos());
     if (!item) {
-        d->clearHighlights();
+        host()->clearHighlights();
         return;
     }
     if (QGraphicsObject *object = item->toGraphicsObject())
-        d->highlightObject(object, QDeclarativeViewObserverPrivate::HighlightInContext);
+        host()->highlightObject(object, EditToolHost::HighlightInContext);
 }
 
 void LiveSelectionTool::wheelEvent(QWheelEvent *event)
@@ -147,13 +140,12 @@ void LiveSelectionTool::wheelEvent(QWheelEvent *event)
     if (qAbs(angle.x()) > qAbs(angle.y()) || marqueeMode)
         return;
 
-    const QList<QGraphicsItem *> items =
-        privateOf(observer())->editableItemsAt(event->position().toPoint());
+    const QList<QGraphicsItem *> items = host()->editableItemsAt(event->position().toPoint());
     if (items.isEmpty())
         return;
 
     int index = 0;
-    const QList<QGraphicsItem *> selection = observer()->selection();
+    const QList<QGraphicsItem *> selection = host()->selection();
     if (!selection.isEmpty()) {
         const int found = items.indexOf(selection.first());
         if (found != -1) {
@@ -213,7 +205,7 @@ void LiveSelectionTool::repaintBoundingRects()
 
 void LiveSelectionTool::showItemsMenu(const QList<QGraphicsItem *> &items, const QPoint &globalPos)
 {
-    if (!privateOf(observer())->mouseInsideContext())
+    if (!host()->mouseInsideContext())
         return;
 
     QMenu menu;
@@ -228,7 +220,7 @@ void LiveSelectionTool::showItemsMenu(const QList<QGraphicsItem *> &items, const
     menu.addAction(tr("Items"));
     menu.addSeparator();
 
-    const QList<QGraphicsItem *> selection = observer()->selection();
+    const QList<QGraphicsItem *> selection = host()->selection();
     int keyNumber = Qt::Key_1;
     bool shortcuts = true;
     for (int i = 0; i < items.size(); ++i) {
@@ -290,8 +282,7 @@ void LiveSelectionTool::contextMenuElementHovered(QAction *action)
     // The heading has no data and reads as the first entry.
     QGraphicsItem *item = menuItem(action->data().toInt());
     if (QGraphicsObject *object = item ? item->toGraphicsObject() : nullptr)
-        privateOf(observer())
-            ->highlightObject(object, QDeclarativeViewObserverPrivate::HighlightInContext);
+        host()->highlightObject(object, EditToolHost::HighlightInContext);
 }
 
 void LiveSelectionTool::contextMenuElementSelected()

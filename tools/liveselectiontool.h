@@ -25,7 +25,7 @@ class LiveSelectionTool : public AbstractLiveEditTool
 {
     Q_OBJECT
 public:
-    explicit LiveSelectionTool(QDeclarativeViewObserver *observer);
+    LiveSelectionTool(EditToolHost *host, QObject *parent);
     ~LiveSelectionTool() override;
 
     // Left presses start a marquee instead of a click selection; set between gestures.

@@ -1,13 +1,11 @@
 #include "marqueeselector.h"
 
-#include "qdeclarativeviewobserver.h"
-#include "qdeclarativeviewobserver_p.h"
+#include "edittoolhost.h"
 
 #include <QtCore/qset.h>
 #include <QtWidgets/qgraphicsitem.h>
 
-MarqueeSelector::MarqueeSelector(LiveLayerItem *layer, QDeclarativeViewObserver *observer)
-    : rect(layer), observer(observer)
+MarqueeSelector::MarqueeSelector(LiveLayerItem *layer, EditToolHost *host) : rect(layer), host(host)
 {
     rect.hide();
 }
@@ -21,7 +19,7 @@ void MarqueeSelector::begin(const QPointF &point)
     beginItem = nullptr;
     beginItemPicked = false;
     oldSelection.clear();
-    const QList<QGraphicsItem *> selection = observer->selection();
+    const QList<QGraphicsItem *> selection = host->selection();
     for (QGraphicsItem *item : selection)
         oldSelection.append(item->toGraphicsObject());
 }
@@ -44,8 +42,7 @@ void MarqueeSelector::update(const QPointF &point)
 void MarqueeSelector::select(SelectMode mode)
 {
     const QList<QGraphicsItem *> items =
-        QDeclarativeViewObserverPrivate::get(observer)->editableItemsIn(rect.rect(),
-                                                                        Qt::IntersectsItemShape);
+        host->editableItemsIn(rect.rect(), Qt::IntersectsItemShape);
 
     // Top-level items are never picked by the rectangle itself.
     QList<QGraphicsItem *> picked;
@@ -58,8 +55,7 @@ void MarqueeSelector::select(SelectMode mode)
     if (picked.isEmpty()) {
         if (!beginItemPicked) {
             beginItemPicked = true;
-            QGraphicsItem *item =
-                QDeclarativeViewObserverPrivate::get(observer)->editableItemAt(m_beginPoint);
+            QGraphicsItem *item = host->editableItemAt(m_beginPoint);
             // Only graphics objects can be selected: a plain item there picks nothing.
             beginItem = item ? item->toGraphicsObject() : nullptr;
         }
@@ -86,7 +82,7 @@ void MarqueeSelector::select(SelectMode mode)
         result = picked;
         break;
     }
-    observer->setSelection(result);
+    host->setSelection(result);
 }
 
 void MarqueeSelector::end()

@@ -12,8 +12,8 @@ QT_BEGIN_NAMESPACE
 class QGraphicsItem;
 class QGraphicsObject;
 QT_END_NAMESPACE
+class EditToolHost;
 class LiveLayerItem;
-class QDeclarativeViewObserver;
 
 // Turns a dragged rectangle into a new selection and shows the rectangle in an overlay layer
 // while the gesture lasts. Every select() starts again from the selection held at begin(), so
@@ -21,7 +21,7 @@ class QDeclarativeViewObserver;
 class MarqueeSelector
 {
 public:
-    MarqueeSelector(LiveLayerItem *layer, QDeclarativeViewObserver *observer);
+    MarqueeSelector(LiveLayerItem *layer, EditToolHost *host);
 
     bool isActive() const { return active; }
     QPointF beginPoint() const { return m_beginPoint; }
@@ -44,7 +44,7 @@ private:
     QList<QPointer<QGraphicsObject>> oldSelection;
     MarqueeRect rect;
     QPointF m_beginPoint;
-    QDeclarativeViewObserver *observer;
+    EditToolHost *host;
     QPointer<QGraphicsObject> beginItem;
     bool beginItemPicked = false; // beginItem was looked up for this gesture
     bool active = false;

@@ -2,6 +2,8 @@
 target_sources(observercore PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/abstractliveedittool.h
     ${CMAKE_CURRENT_LIST_DIR}/abstractliveedittool.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/edittoolhost.h
+    ${CMAKE_CURRENT_LIST_DIR}/edittoolhost.cpp
     ${CMAKE_CURRENT_LIST_DIR}/selectmode.h
     ${CMAKE_CURRENT_LIST_DIR}/clickselector.h
     ${CMAKE_CURRENT_LIST_DIR}/clickselector.cpp

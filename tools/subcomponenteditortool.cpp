@@ -1,12 +1,11 @@
 #include "subcomponenteditortool.h"
 
 #include "delegateboundary.h"
+#include "edittoolhost.h"
 #include "geometrywatch.h"
 #include "livelayeritem.h"
 #include "overlayitemtype.h"
 #include "qdeclarativeview.h"
-#include "qdeclarativeviewobserver.h"
-#include "qdeclarativeviewobserver_p.h"
 #include "subcomponentmasklayeritem.h"
 
 #include <QtCore/qtimer.h>
@@ -21,14 +20,14 @@ const qreal maskOpacity = 0.5;
 
 } // namespace
 
-SubcomponentEditorTool::SubcomponentEditorTool(QDeclarativeViewObserver *observer)
-    : AbstractLiveEditTool(observer),
+SubcomponentEditorTool::SubcomponentEditorTool(EditToolHost *host, QObject *parent)
+    : AbstractLiveEditTool(host, parent),
       m_animationStep(fadeStep),
-      m_layer(QDeclarativeViewObserverPrivate::get(observer)->layerItem),
+      m_layer(host->overlayLayer()),
       m_animationTimer(new QTimer(this))
 {
     if (m_layer) {
-        m_mask = new SubcomponentMaskLayerItem(observer, m_layer.data());
+        m_mask = new SubcomponentMaskLayerItem(host->observedView(), m_layer.data());
         m_mask->hide();
     }
     m_animationTimer->setInterval(20);
@@ -59,7 +58,7 @@ void SubcomponentEditorTool::mouseDoubleClickEvent(QMouseEvent *event)
 void SubcomponentEditorTool::hoverMoveEvent(QMouseEvent *event)
 {
     if (m_contextStack.size() > 1 && !isPointInContext(event->pos()))
-        QDeclarativeViewObserverPrivate::get(observer())->clearHighlights();
+        host()->clearHighlights();
 }
 
 void SubcomponentEditorTool::wheelEvent(QWheelEvent *) { }
@@ -130,9 +129,8 @@ void SubcomponentEditorTool::enterItem(QGraphicsItem *item)
     m_animationStep = fadeStep;
     m_animationTimer->start();
 
-    QDeclarativeViewObserverPrivate *d = QDeclarativeViewObserverPrivate::get(observer());
-    d->clearHighlights();
-    d->setSelection(QList<QGraphicsItem *>());
+    host()->clearHighlights();
+    host()->setSelection(QList<QGraphicsItem *>());
     pushContext(object);
 }
 

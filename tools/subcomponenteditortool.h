@@ -22,7 +22,7 @@ class SubcomponentEditorTool : public AbstractLiveEditTool
 {
     Q_OBJECT
 public:
-    explicit SubcomponentEditorTool(QDeclarativeViewObserver *observer);
+    SubcomponentEditorTool(EditToolHost *host, QObject *parent);
     ~SubcomponentEditorTool() override;
 
     void mousePressEvent(QMouseEvent *event) override;

@@ -1,10 +1,9 @@
 #include "zoomtool.h"
 
+#include "edittoolhost.h"
 #include "livelayeritem.h"
 #include "marqueeselector.h"
 #include "qdeclarativeview.h"
-#include "qdeclarativeviewobserver.h"
-#include "qdeclarativeviewobserver_p.h"
 
 #include <QtCore/qmath.h>
 #include <QtGui/qevent.h>
@@ -19,13 +18,12 @@ const int dragThreshold = 6;
 
 } // namespace
 
-ZoomTool::ZoomTool(QDeclarativeViewObserver *observer)
-    : AbstractLiveEditTool(observer),
+ZoomTool::ZoomTool(EditToolHost *host, QObject *parent)
+    : AbstractLiveEditTool(host, parent),
       m_zoomTo100Action(new QAction(tr("Zoom to &100%"), this)),
       m_zoomInAction(new QAction(tr("Zoom In"), this)),
       m_zoomOutAction(new QAction(tr("Zoom Out"), this)),
-      m_marqueeSelector(new MarqueeSelector(
-          QDeclarativeViewObserverPrivate::get(observer)->layerItem.data(), observer)),
+      m_marqueeSelector(new MarqueeSelector(host->overlayLayer(), host)),
       // The step is held at single precision, like the fractions of the level table.
       m_wheelZoomStep(double(0.05f))
 {

@@ -18,7 +18,7 @@ class ZoomTool : public AbstractLiveEditTool
 {
     Q_OBJECT
 public:
-    explicit ZoomTool(QDeclarativeViewObserver *observer);
+    ZoomTool(EditToolHost *host, QObject *parent);
     ~ZoomTool() override;
 
     void mousePressEvent(QMouseEvent *event) override;

@@ -295,7 +295,7 @@ public:
     // Replaces the selection tool by a recording one, current at once.
     RecordingTool *recordSelectionTool()
     {
-        auto tool = new RecordingTool(observer);
+        auto tool = new RecordingTool(d, observer);
         d->selectionTool = tool;
         d->currentTool = tool;
         return tool;

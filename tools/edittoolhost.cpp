@@ -1,0 +1,3 @@
+#include "edittoolhost.h"
+
+EditToolHost::~EditToolHost() = default;
