@@ -1,7 +1,7 @@
 #include "debugsession.h"
 
 #include "enginedebugger.h"
-#include "observerchannel.h"
+#include "observerclient.h"
 
 #include <private/qqmldebugconnection_p.h>
 
@@ -32,7 +32,7 @@ public:
     DebugSession::State state = DebugSession::Idle;
     QString status;
     QQmlDebugConnection *connection = nullptr;
-    ObserverChannel *observer = nullptr;
+    ObserverClient *observer = nullptr;
     EngineDebugger *engine = nullptr;
     QTimer retry;
     QTimer greeting;
@@ -91,9 +91,9 @@ void DebugSessionPrivate::startAttempt()
     teardown();
     connection = new QQmlDebugConnection(q);
     // Both clients exist before the handshake, which lists the services they want.
-    observer = new ObserverChannel(connection);
+    observer = new ObserverClient(connection);
     engine->attach(connection);
-    QObject::connect(observer, &ObserverChannel::received, q, [this](const QByteArray &m) {
+    QObject::connect(observer, &ObserverClient::received, q, [this](const QByteArray &m) {
         Q_Q(DebugSession);
         if (!greeted) {
             greeted = true;
@@ -192,7 +192,7 @@ void DebugSessionPrivate::failed(int socketError)
 DebugSession::DebugSession(QObject *parent) : QObject(parent), d_ptr(new DebugSessionPrivate(this))
 {
     Q_D(DebugSession);
-    d->engine = new EngineDebugger(this);
+    d->engine = new EngineDebugger(QStringLiteral("inspector"), this);
     connect(d->engine, &EngineDebugger::availabilityChanged, this, [d] {
         if (d->connection)
             d->checkHandshake();

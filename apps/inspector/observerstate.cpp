@@ -4,6 +4,14 @@
 
 ObserverState::ObserverState(QObject *parent) : QObject(parent) { }
 
+template<typename T, typename Arg>
+bool ObserverState::report(T *field, const T &value, void (ObserverState::*changed)(Arg))
+{
+    *field = value;
+    Q_EMIT(this->*changed)(value);
+    return true;
+}
+
 void ObserverState::reset()
 {
     m_designMode = false;
@@ -32,39 +40,23 @@ bool ObserverState::handle(const QByteArray &message)
         return false;
     switch (m.kind) {
     case P::AnimationSpeedChanged:
-        m_speed = m.number;
-        Q_EMIT speedChanged(m.number);
-        return true;
+        return report(&m_speed, m.number, &ObserverState::speedChanged);
     case P::ColorChanged:
-        m_color = m.color;
-        Q_EMIT colorChanged(m.color);
-        return true;
+        return report(&m_color, m.color, &ObserverState::colorChanged);
     case P::ContextPathUpdated:
-        m_contextPath = m.strings;
-        Q_EMIT contextPathChanged(m.strings);
-        return true;
+        return report(&m_contextPath, m.strings, &ObserverState::contextPathChanged);
     case P::CurrentObjectsChanged:
-        m_selection = m.ids;
-        Q_EMIT selectionReported(m.ids);
-        return true;
+        return report(&m_selection, m.ids, &ObserverState::selectionReported);
+    case P::SetDesignMode:
+        return report(&m_designMode, m.flag, &ObserverState::designModeChanged);
+    case P::ShowAppOnTop:
+        return report(&m_onTop, m.flag, &ObserverState::showOnTopChanged);
+    case P::AnimationPausedChanged:
+        return report(&m_paused, m.flag, &ObserverState::pausedChanged);
+    case P::ToolChanged:
+        return report(&m_toolMode, m.value, &ObserverState::toolModeChanged);
     case P::Reloaded:
         Q_EMIT reloaded();
-        return true;
-    case P::SetDesignMode:
-        m_designMode = m.flag;
-        Q_EMIT designModeChanged(m.flag);
-        return true;
-    case P::ShowAppOnTop:
-        m_onTop = m.flag;
-        Q_EMIT showOnTopChanged(m.flag);
-        return true;
-    case P::AnimationPausedChanged:
-        m_paused = m.flag;
-        Q_EMIT pausedChanged(m.flag);
-        return true;
-    case P::ToolChanged:
-        m_toolMode = m.value;
-        Q_EMIT toolModeChanged(m.value);
         return true;
     default:
         // What only a client sends is not the observer's report.

@@ -44,6 +44,10 @@ Q_SIGNALS:
     void reloaded();
 
 private:
+    // Keeps what the observer reported and tells of it.
+    template<typename T, typename Arg>
+    bool report(T *field, const T &value, void (ObserverState::*changed)(Arg));
+
     bool m_designMode = false;
     int m_toolMode = -1;
     bool m_paused = false;

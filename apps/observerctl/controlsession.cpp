@@ -636,6 +636,23 @@ int ControlSession::showTree(const ClientCommand &command)
     return Ok;
 }
 
+int ControlSession::fetchObject(const ClientCommand &command, qint32 *id,
+                                EngineInspector::Object *object)
+{
+    const int status = resolveId(command, command.args.value(0), id);
+    if (status != Ok)
+        return status;
+    if (!m_engine->fetchObject(*id, object)) {
+        fail(command, QStringLiteral("the engine debugger did not answer"));
+        return Failed;
+    }
+    if (object->id < 0) {
+        fail(command, QStringLiteral("no object with debug id %1").arg(*id));
+        return NoSuchObject;
+    }
+    return Ok;
+}
+
 int ControlSession::showProperties(const ClientCommand &command)
 {
     if (!m_engine->isEnabled()) {
@@ -645,18 +662,10 @@ int ControlSession::showProperties(const ClientCommand &command)
         return Failed;
     }
     qint32 id = 0;
-    int status = resolveId(command, command.args.value(0), &id);
+    EngineInspector::Object object;
+    const int status = fetchObject(command, &id, &object);
     if (status != Ok)
         return status;
-    EngineInspector::Object object;
-    if (!m_engine->fetchObject(id, &object)) {
-        fail(command, QStringLiteral("the engine debugger did not answer"));
-        return Failed;
-    }
-    if (object.id < 0) {
-        fail(command, QStringLiteral("no object with debug id %1").arg(id));
-        return NoSuchObject;
-    }
     QList<EngineInspector::Property> properties = object.properties;
     std::sort(properties.begin(), properties.end(),
               [](const EngineInspector::Property &a, const EngineInspector::Property &b) {
@@ -690,18 +699,10 @@ int ControlSession::setProperty(const ClientCommand &command)
     const QString name = command.args.value(1);
     const QString value = command.args.value(2);
     qint32 id = 0;
-    int status = resolveId(command, command.args.value(0), &id);
+    EngineInspector::Object before;
+    const int status = fetchObject(command, &id, &before);
     if (status != Ok)
         return status;
-    EngineInspector::Object before;
-    if (!m_engine->fetchObject(id, &before)) {
-        fail(command, QStringLiteral("the engine debugger did not answer"));
-        return Failed;
-    }
-    if (before.id < 0) {
-        fail(command, QStringLiteral("no object with debug id %1").arg(id));
-        return NoSuchObject;
-    }
     const EngineInspector::Property *old = findProperty(before, name);
     if (!old) {
         fail(command, QStringLiteral("%1 has no property '%2'").arg(objectTitle(before), name));

@@ -1,6 +1,8 @@
 #ifndef ENGINEINSPECTOR_H
 #define ENGINEINSPECTOR_H
 
+#include "enginedebugger.h"
+
 #include <QtCore/qlist.h>
 #include <QtCore/qobject.h>
 #include <QtCore/qstring.h>
@@ -9,48 +11,20 @@
 #include <functional>
 
 class QQmlDebugConnection;
-class QQmlEngineDebugClient;
 
-// The engine debugger's side of a session: the object tree, an object's properties, setting a
-// value or a binding, and the objects the engine announces as they are created. Each query
-// waits for its answer (within the timeout the session gives).
+// The engine debugger's side of a session, one query at a time: the object tree, an object's
+// properties, setting a value or a binding, and the objects the engine announces as they are
+// created. Each query waits for its answer (within the timeout the session gives); an object
+// in a property's value is a map of "objectType" and "objectId", as the JSON output has it.
 class EngineInspector : public QObject
 {
     Q_OBJECT
 public:
     // Runs the event loop until done() or the seconds are over; false on timeout.
     using Spin = std::function<bool(const std::function<bool()> &done, double seconds)>;
-
-    struct Node
-    {
-        qint32 id = -1;
-        QString type;
-        QString qmlId;
-        QString objectName;
-        // Made by the runtime for its own use (a pen group, an animation's internals), not by
-        // QML text: the engine knows neither a context nor a source line for it.
-        bool internal = false;
-        QList<Node> children;
-    };
-
-    struct Property
-    {
-        QString name;
-        // A value as the engine sends it; an object as a map of "objectType" and, when the
-        // engine gave one, "objectId".
-        QVariant value;
-        QString typeName;
-        QString binding; // empty when not bound
-    };
-
-    struct Object
-    {
-        qint32 id = -1; // -1: no live object had the id asked for
-        QString type;
-        QString qmlId;
-        QString objectName;
-        QList<Property> properties; // each name once
-    };
+    using Node = EngineDebugger::Node;
+    using Property = EngineDebugger::Property;
+    using Object = EngineDebugger::Object;
 
     EngineInspector(QQmlDebugConnection *connection, Spin spin, double timeoutSeconds,
                     QObject *parent = nullptr);
@@ -79,9 +53,10 @@ Q_SIGNALS:
     void objectCreated(qint32 id);
 
 private:
-    bool query(const std::function<qint32(bool *)> &ask);
+    // Sends what ask() asks, handing it the function that takes the answer, and waits for that.
+    bool wait(const std::function<void(const std::function<void(bool ok)> &answer)> &ask);
 
-    QQmlEngineDebugClient *m_client = nullptr;
+    EngineDebugger *m_debugger;
     Spin m_spin;
     double m_timeout;
     bool m_closed = false;

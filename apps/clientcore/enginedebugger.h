@@ -37,7 +37,7 @@ public:
     struct Property
     {
         QString name;
-        // A value as the engine sends it; an object as "Type" or "Type #id" text.
+        // A value as the engine sends it; an object in the form objectValues() gives.
         QVariant value;
         QString typeName;
         QString binding; // empty when not bound
@@ -53,7 +53,12 @@ public:
         QList<Property> properties; // each name once
     };
 
-    explicit EngineDebugger(QObject *parent = nullptr);
+    // How a value that is an object is handed on: as text a person reads ("Rectangle #12"), or
+    // as a map a program reads, of "objectType" and, when the engine gave one, "objectId".
+    enum ObjectValues { ObjectsAsText, ObjectsAsMaps };
+
+    // The client's name is the file the program gives for the bindings it sets.
+    explicit EngineDebugger(const QString &clientName, QObject *parent = nullptr);
     ~EngineDebugger() override;
 
     // Uses the connection from now on (it has to be attached before the connection opens, so
@@ -65,11 +70,23 @@ public:
     bool isKnown() const;
     bool isAvailable() const;
 
+    ObjectValues objectValues() const { return m_objectValues; }
+    void setObjectValues(ObjectValues form) { m_objectValues = form; }
+
+    // Answered once the program has handled everything sent before it, on every service: the
+    // answers to earlier messages are then here.
+    void barrier(std::function<void(bool ok)> done);
     void fetchTree(std::function<void(bool ok, const QList<Node> &roots)> done);
     void fetchObject(qint32 id, std::function<void(bool ok, const Object &object)> done);
     // A literal value or a binding expression; accepted is what the program answered.
     void setBinding(qint32 id, const QString &property, const QVariant &value, bool literal,
                     std::function<void(bool ok, bool accepted)> done);
+    // The value of a QML expression in the object's context, as the engine debugger gives it
+    // ("<undefined>" for an expression that fails or gives nothing).
+    void evaluate(qint32 id, const QString &expression,
+                  std::function<void(bool ok, const QVariant &result)> done);
+    // Every query under way fails now; what the program answers to them later is dropped.
+    void cancelQueries();
     // Reports changes of the object's properties through propertyChanged(); -1 watches nothing.
     // One object is watched at a time.
     void watchObject(qint32 id);
@@ -89,8 +106,10 @@ private:
     void query(const std::function<qint32(bool *)> &ask, Answer answer);
     void answered(const QByteArray &type, qint32 queryId);
     void stepTree(const std::shared_ptr<TreeWalk> &walk);
-    void failAll();
+    QVariant handedValue(const QVariant &value) const;
 
+    QString m_clientName;
+    ObjectValues m_objectValues = ObjectsAsText;
     QPointer<QQmlDebugConnection> m_connection;
     EngineDebugClient *m_client = nullptr;
     QHash<qint32, Answer> m_pending;

@@ -7,7 +7,6 @@
 #include <QtCore/qset.h>
 
 #include <algorithm>
-
 #include <memory>
 
 namespace {
@@ -51,7 +50,10 @@ struct TreeWalk
     QSet<qint32> seen;
 };
 
-EngineDebugger::EngineDebugger(QObject *parent) : QObject(parent) { }
+EngineDebugger::EngineDebugger(const QString &clientName, QObject *parent)
+    : QObject(parent), m_clientName(clientName)
+{
+}
 
 EngineDebugger::~EngineDebugger()
 {
@@ -68,7 +70,7 @@ void EngineDebugger::attach(QQmlDebugConnection *connection)
         connection, [this](const QByteArray &type, qint32 id) { answered(type, id); });
     connect(m_client, &QQmlDebugClient::stateChanged, this, [this](QQmlDebugClient::State s) {
         if (s != QQmlDebugClient::Enabled)
-            failAll();
+            cancelQueries();
         Q_EMIT availabilityChanged();
     });
     connect(m_client, &QQmlEngineDebugClient::newObject, this, &EngineDebugger::objectCreated);
@@ -76,7 +78,7 @@ void EngineDebugger::attach(QQmlDebugConnection *connection)
             [this](const QByteArray &name, const QVariant &value) {
                 if (m_client->currentQueryId() == m_watch && m_watch >= 0)
                     Q_EMIT propertyChanged(m_watchedObject, QString::fromUtf8(name),
-                                           readableValue(value));
+                                           handedValue(value));
             });
 }
 
@@ -90,7 +92,7 @@ void EngineDebugger::detach()
     m_connection = nullptr;
     m_watch = -1;
     m_watchedObject = -1;
-    failAll();
+    cancelQueries();
     Q_EMIT availabilityChanged();
 }
 
@@ -104,7 +106,7 @@ bool EngineDebugger::isAvailable() const
     return m_client && m_client->state() == QQmlDebugClient::Enabled;
 }
 
-void EngineDebugger::failAll()
+void EngineDebugger::cancelQueries()
 {
     const QHash<qint32, Answer> pending = std::exchange(m_pending, {});
     for (const Answer &a : pending)
@@ -131,6 +133,11 @@ void EngineDebugger::answered(const QByteArray &type, qint32 queryId)
     const Answer answer = it.value();
     m_pending.erase(it);
     answer(true);
+}
+
+void EngineDebugger::barrier(std::function<void(bool)> done)
+{
+    query([this](bool *ok) { return m_client->queryAvailableEngines(ok); }, std::move(done));
 }
 
 void EngineDebugger::fetchTree(std::function<void(bool, const QList<Node> &)> done)
@@ -208,6 +215,18 @@ QVariant EngineDebugger::readableValue(const QVariant &value)
     return o.debugId >= 0 ? QStringLiteral("%1 #%2").arg(type).arg(o.debugId) : type;
 }
 
+QVariant EngineDebugger::handedValue(const QVariant &value) const
+{
+    if (m_objectValues == ObjectsAsText
+        || value.userType() != qMetaTypeId<QQmlEngineDebugObjectReference>())
+        return readableValue(value);
+    const auto o = value.value<QQmlEngineDebugObjectReference>();
+    QVariantMap map {{QStringLiteral("objectType"), QString(o.className).remove(QLatin1Char('*'))}};
+    if (o.debugId >= 0)
+        map.insert(QStringLiteral("objectId"), o.debugId);
+    return map;
+}
+
 void EngineDebugger::fetchObject(qint32 id, std::function<void(bool, const Object &)> done)
 {
     QQmlEngineDebugObjectReference ref;
@@ -226,8 +245,8 @@ void EngineDebugger::fetchObject(qint32 id, std::function<void(bool, const Objec
               // it, the base class first; QML reads and writes the last one.
               QHash<QString, int> index;
               for (const QQmlEngineDebugPropertyReference &p : o.properties) {
-                  const Property property {p.name, readableValue(p.value), p.valueTypeName,
-                                           p.binding, p.hasNotifySignal};
+                  const Property property {p.name, handedValue(p.value), p.valueTypeName, p.binding,
+                                           p.hasNotifySignal};
                   const auto it = index.constFind(p.name);
                   if (it == index.cend()) {
                       index.insert(p.name, object.properties.size());
@@ -245,10 +264,18 @@ void EngineDebugger::setBinding(qint32 id, const QString &property, const QVaria
 {
     query(
         [&](bool *ok) {
-            return m_client->setBindingForObject(id, property, value, literal,
-                                                 QStringLiteral("inspector"), 1, ok);
+            return m_client->setBindingForObject(id, property, value, literal, m_clientName, 1, ok);
         },
         [this, done = std::move(done)](bool ok) { done(ok, ok && m_client->valid()); });
+}
+
+void EngineDebugger::evaluate(qint32 id, const QString &expression,
+                              std::function<void(bool, const QVariant &)> done)
+{
+    query([&](bool *ok) { return m_client->queryExpressionResult(id, expression, ok); },
+          [this, done = std::move(done)](bool ok) {
+              done(ok, ok ? m_client->resultExpr() : QVariant());
+          });
 }
 
 void EngineDebugger::watchObject(qint32 id)

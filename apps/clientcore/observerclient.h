@@ -3,7 +3,8 @@
 
 #include <private/qqmldebugclient_p.h>
 
-// The client end of the observer's debug service.
+// The client end of the observer's debug service: the messages it receives, as they come; what
+// it sends goes out through sendMessage().
 class ObserverClient : public QQmlDebugClient
 {
     Q_OBJECT
