@@ -4,6 +4,7 @@
 #include "contextbreadcrumb.h"
 #include "debugsession.h"
 #include "enginedebugger.h"
+#include "errorlabel.h"
 #include "newobjectdialog.h"
 #include "objectfiltermodel.h"
 #include "objecttreefeed.h"
@@ -87,7 +88,7 @@ public:
     QTreeView *propView = nullptr;
     QLineEdit *filterEdit = nullptr;
     QLabel *objectLabel = nullptr;
-    QLabel *propError = nullptr;
+    ErrorLabel *propError = nullptr;
     QLabel *statusLabel = nullptr;
     ContextBreadcrumb *crumbs = nullptr;
     ColorSwatch *swatch = nullptr;
@@ -204,13 +205,8 @@ void InspectorWindowPrivate::build()
     propView->setToolTip(
         InspectorWindow::tr("Double-click or press F2 on a value or a binding to change it"));
     rightLayout->addWidget(propView, 1);
-    propError = new QLabel;
+    propError = new ErrorLabel;
     propError->setObjectName(QStringLiteral("propertyError"));
-    propError->setWordWrap(true);
-    propError->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    QPalette red = propError->palette();
-    red.setColor(QPalette::WindowText, QColor(170, 0, 0));
-    propError->setPalette(red);
     propError->hide();
     rightLayout->addWidget(propError);
 
@@ -476,10 +472,8 @@ void InspectorWindowPrivate::build()
         sendObjectIds();
         updateEnabled();
     });
-    QObject::connect(props, &PropertyModel::errorChanged, q, [this](const QString &text) {
-        propError->setText(text);
-        propError->setVisible(!text.isEmpty());
-    });
+    QObject::connect(props, &PropertyModel::errorChanged, q,
+                     [this](const QString &text) { propError->setError(text); });
     QObject::connect(props, &PropertyModel::applied, q, [this](const QString &name) {
         q_func()->statusBar()->showMessage(
             InspectorWindow::tr("%1 of %2 changed").arg(name, objectTitle(props->objectId())),

@@ -1,5 +1,7 @@
 #include "newobjectdialog.h"
 
+#include "errorlabel.h"
+
 #include <qdeclarativesyntaxcheck.h>
 
 #include <QtGui/qfontdatabase.h>
@@ -12,7 +14,7 @@
 NewObjectDialog::NewObjectDialog(const QString &parentTitle, QWidget *parent)
     : QDialog(parent),
       m_edit(new QPlainTextEdit(this)),
-      m_errors(new QLabel(this)),
+      m_errors(new ErrorLabel(this)),
       m_buttons(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this))
 {
     setWindowTitle(tr("New Object"));
@@ -31,11 +33,6 @@ NewObjectDialog::NewObjectDialog(const QString &parentTitle, QWidget *parent)
     caption->setBuddy(m_edit);
     layout->addWidget(m_edit, 1);
     m_errors->setObjectName(QStringLiteral("qmlErrors"));
-    m_errors->setWordWrap(true);
-    m_errors->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    QPalette red = m_errors->palette();
-    red.setColor(QPalette::WindowText, QColor(170, 0, 0));
-    m_errors->setPalette(red);
     layout->addWidget(m_errors);
     m_buttons->button(QDialogButtonBox::Ok)->setText(tr("&Create"));
     layout->addWidget(m_buttons);
@@ -82,7 +79,6 @@ void NewObjectDialog::check()
 {
     m_delay.stop();
     const QStringList lines = errors();
-    m_errors->setText(lines.join(QLatin1Char('\n')));
-    m_errors->setVisible(!lines.isEmpty());
+    m_errors->setError(lines.join(QLatin1Char('\n')));
     m_buttons->button(QDialogButtonBox::Ok)->setEnabled(lines.isEmpty());
 }

@@ -4,8 +4,8 @@
 #include <QtCore/qtimer.h>
 #include <QtWidgets/qdialog.h>
 
+class ErrorLabel;
 class QDialogButtonBox;
-class QLabel;
 class QPlainTextEdit;
 
 // Asks for the QML text of a new object, and checks it as it is typed: the program compiles it
@@ -27,7 +27,7 @@ private:
     void check();
 
     QPlainTextEdit *m_edit;
-    QLabel *m_errors;
+    ErrorLabel *m_errors;
     QDialogButtonBox *m_buttons;
     QTimer m_delay;
 };

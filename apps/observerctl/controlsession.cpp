@@ -636,9 +636,16 @@ int ControlSession::showTree(const ClientCommand &command)
     return Ok;
 }
 
-int ControlSession::fetchObject(const ClientCommand &command, qint32 *id,
+int ControlSession::fetchObject(const ClientCommand &command, const QString &need, qint32 *id,
                                 EngineInspector::Object *object)
 {
+    if (!m_engine->isEnabled()) {
+        fail(command,
+             need
+                 + QStringLiteral(" the engine debugger (QmlDebugger service), which the program "
+                                  "does not offer"));
+        return Failed;
+    }
     const int status = resolveId(command, command.args.value(0), id);
     if (status != Ok)
         return status;
@@ -655,15 +662,9 @@ int ControlSession::fetchObject(const ClientCommand &command, qint32 *id,
 
 int ControlSession::showProperties(const ClientCommand &command)
 {
-    if (!m_engine->isEnabled()) {
-        fail(command,
-             QStringLiteral("properties need the engine debugger (QmlDebugger service), "
-                            "which the program does not offer"));
-        return Failed;
-    }
     qint32 id = 0;
     EngineInspector::Object object;
-    const int status = fetchObject(command, &id, &object);
+    const int status = fetchObject(command, QStringLiteral("properties need"), &id, &object);
     if (status != Ok)
         return status;
     QList<EngineInspector::Property> properties = object.properties;
@@ -690,17 +691,12 @@ int ControlSession::showProperties(const ClientCommand &command)
 
 int ControlSession::setProperty(const ClientCommand &command)
 {
-    if (!m_engine->isEnabled()) {
-        fail(command,
-             QStringLiteral("setting properties needs the engine debugger (QmlDebugger "
-                            "service), which the program does not offer"));
-        return Failed;
-    }
     const QString name = command.args.value(1);
     const QString value = command.args.value(2);
     qint32 id = 0;
     EngineInspector::Object before;
-    const int status = fetchObject(command, &id, &before);
+    const int status =
+        fetchObject(command, QStringLiteral("setting properties needs"), &id, &before);
     if (status != Ok)
         return status;
     const EngineInspector::Property *old = findProperty(before, name);

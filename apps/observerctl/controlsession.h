@@ -67,8 +67,10 @@ private:
     int ensureObserver(const ClientCommand &command);
     bool fetchTree(QList<EngineInspector::Node> *roots);
     int resolveId(const ClientCommand &command, const QString &word, qint32 *id);
-    // The object the command's first word names, as the engine debugger has it now.
-    int fetchObject(const ClientCommand &command, qint32 *id, EngineInspector::Object *object);
+    // The object the command's first word names, as the engine debugger has it now. Without
+    // the engine debugger the command fails with "<need> the engine debugger ...".
+    int fetchObject(const ClientCommand &command, const QString &need, qint32 *id,
+                    EngineInspector::Object *object);
     void printTree(const QList<EngineInspector::Node> &nodes, int depth);
     void printMessage(const ObserverMessage &message, bool outgoing);
     void sync();
