@@ -1,13 +1,13 @@
 #include "qdeclarativeflickable.h"
+#include "qdeclarativedraggesture_p.h"
+#include "qdeclarativedragvelocity_p.h"
 #include "qdeclarativeflickabletimeline_p.h"
 #include "qdeclarativeflickablevisiblearea.h"
-#include "qdeclarativemousearea.h"
 
 #include <QtCore/qeasingcurve.h>
 #include <QtGui/qguiapplication.h>
 #include <QtGui/qstylehints.h>
 #include <QtWidgets/qgraphicsscene.h>
-#include <QtWidgets/qgraphicssceneevent.h>
 
 #include <cmath>
 
@@ -15,8 +15,6 @@ namespace {
 
 // Below this release speed (pixels a second) a drag just ends: no flick.
 constexpr qreal MinimumFlickVelocity = 50;
-// A release this long (ms) after the last move is a held drag: no flick.
-constexpr int FlickTimeout = 100;
 // How long the content takes to go back to its bounds (ms).
 constexpr int ReturnDuration = 300;
 // Beyond its bounds a flick brakes this many times harder, so the overshoot stays short.
@@ -30,8 +28,8 @@ struct QDeclarativeFlickableAxis
     qreal velocity = 0; // of the content position, pixels a second
     qreal pressContent = 0; // content position where the drag started
     qreal pressMouse = 0; // mouse position (Flickable coordinates) where the drag started
-    qreal sampleMouse = 0;
-    int sampleTime = 0;
+    qreal lastMouse = 0; // at the drag's last move
+    QDeclarativeDragVelocity drag;
     int returnElapsed = 0;
     qreal returnFrom = 0;
     qreal returnTo = 0;
@@ -41,7 +39,7 @@ struct QDeclarativeFlickableAxis
     bool moving = false;
 };
 
-class QDeclarativeFlickablePrivate
+class QDeclarativeFlickablePrivate : public QDeclarativeDragGesture
 {
 public:
     explicit QDeclarativeFlickablePrivate(QDeclarativeFlickable *q);
@@ -64,10 +62,10 @@ public:
     bool canMove(bool horizontal) const;
     QDeclarativeFlickableAxis &axis(bool horizontal) { return horizontal ? h : v; }
 
-    void press(const QPointF &pos);
-    // Returns true once the mouse moves the content.
-    bool move(const QPointF &pos);
-    void release();
+    void startGesture(const QPointF &pos) override;
+    bool dragTo(const QPointF &pos) override;
+    void endGesture() override;
+    void dropVelocity() override;
     void startReturn(bool horizontal);
     void step(int elapsed);
     void stepAxis(bool horizontal, int elapsed);
@@ -91,11 +89,6 @@ public:
     QDeclarativeFlickable::BoundsBehavior boundsBehavior =
         QDeclarativeFlickable::DragAndOvershootBounds;
     QDeclarativeFlickable::FlickableDirection direction = QDeclarativeFlickable::AutoFlickDirection;
-    QPointF pressPos;
-    bool interactive = true;
-    bool pressed = false;
-    // The press went to a MouseArea that keeps its mouse: this gesture never drags.
-    bool stealingBlocked = false;
     // What the properties last said, to signal only the changes.
     bool movingH = false;
     bool movingV = false;
@@ -110,7 +103,8 @@ public:
 };
 
 QDeclarativeFlickablePrivate::QDeclarativeFlickablePrivate(QDeclarativeFlickable *q)
-    : q(q),
+    : QDeclarativeDragGesture(q),
+      q(q),
       content(new QDeclarativeItem(q)),
       visibleArea(new QDeclarativeFlickableVisibleArea(q)),
       timeline(new QDeclarativeFlickableTimeline([this](int elapsed) { step(elapsed); }, q))
@@ -147,13 +141,8 @@ bool QDeclarativeFlickablePrivate::canMove(bool horizontal) const
     return !qFuzzyCompare(contentSize(horizontal), viewSize(horizontal));
 }
 
-void QDeclarativeFlickablePrivate::press(const QPointF &pos)
+void QDeclarativeFlickablePrivate::startGesture(const QPointF &pos)
 {
-    if (pressed && pos == pressPos)
-        return; // the same press seen again, on the way from a child to the Flickable
-    pressed = true;
-    pressPos = pos;
-    stealingBlocked = false;
     timeline->ensureRunning();
     for (bool horizontal : {true, false}) {
         QDeclarativeFlickableAxis &a = axis(horizontal);
@@ -163,16 +152,14 @@ void QDeclarativeFlickablePrivate::press(const QPointF &pos)
         a.velocity = 0;
         a.dragging = false;
         a.pressMouse = horizontal ? pos.x() : pos.y();
-        a.sampleMouse = a.pressMouse;
-        a.sampleTime = now();
+        a.lastMouse = a.pressMouse;
+        a.drag.start(now());
     }
     updateMotionState();
 }
 
-bool QDeclarativeFlickablePrivate::move(const QPointF &pos)
+bool QDeclarativeFlickablePrivate::dragTo(const QPointF &pos)
 {
-    if (!pressed || stealingBlocked)
-        return false;
     const int threshold = QGuiApplication::styleHints()->startDragDistance();
     bool moved = false;
     for (bool horizontal : {true, false}) {
@@ -190,12 +177,8 @@ bool QDeclarativeFlickablePrivate::move(const QPointF &pos)
         if (!a.dragging)
             continue;
         moved = true;
-        const int time = now();
-        if (time > a.sampleTime) {
-            a.velocity = -(mouse - a.sampleMouse) * 1000 / (time - a.sampleTime);
-            a.sampleMouse = mouse;
-            a.sampleTime = time;
-        }
+        a.drag.add(-(mouse - a.lastMouse), now());
+        a.lastMouse = mouse;
         qreal target = a.pressContent - (mouse - a.pressMouse);
         const qreal bound = bounded(horizontal, target);
         if (boundsBehavior == QDeclarativeFlickable::StopAtBounds)
@@ -208,11 +191,8 @@ bool QDeclarativeFlickablePrivate::move(const QPointF &pos)
     return moved;
 }
 
-void QDeclarativeFlickablePrivate::release()
+void QDeclarativeFlickablePrivate::endGesture()
 {
-    if (!pressed)
-        return;
-    pressed = false;
     for (bool horizontal : {true, false}) {
         QDeclarativeFlickableAxis &a = axis(horizontal);
         const bool wasDragging = a.dragging;
@@ -221,9 +201,8 @@ void QDeclarativeFlickablePrivate::release()
             a.velocity = 0;
             continue;
         }
-        if (now() - a.sampleTime > FlickTimeout)
-            a.velocity = 0;
-        a.velocity = qBound(-maximumFlickVelocity, a.velocity, maximumFlickVelocity);
+        a.velocity =
+            qBound(-maximumFlickVelocity, a.drag.releaseVelocity(now()), maximumFlickVelocity);
         const qreal pos = position(horizontal);
         const bool inBounds = qFuzzyCompare(1 + pos, 1 + bounded(horizontal, pos));
         const bool headingOut =
@@ -238,6 +217,12 @@ void QDeclarativeFlickablePrivate::release()
         }
     }
     updateMotionState();
+}
+
+void QDeclarativeFlickablePrivate::dropVelocity()
+{
+    h.drag.stop();
+    v.drag.stop();
 }
 
 void QDeclarativeFlickablePrivate::startReturn(bool horizontal)
@@ -658,71 +643,29 @@ void QDeclarativeFlickable::geometryChanged(const QRectF &newGeometry, const QRe
 
 void QDeclarativeFlickable::mousePressEvent(QGraphicsSceneMouseEvent *event)
 {
-    if (!d->interactive || event->button() != Qt::LeftButton) {
-        event->ignore();
-        return;
-    }
-    d->press(mapFromScene(event->scenePos()));
-    event->accept();
+    d->mousePressEvent(event);
 }
 
 void QDeclarativeFlickable::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
 {
-    d->move(mapFromScene(event->scenePos()));
+    d->mouseMoveEvent(event);
 }
 
 void QDeclarativeFlickable::mouseReleaseEvent(QGraphicsSceneMouseEvent *)
 {
-    d->release();
+    d->mouseReleaseEvent();
 }
 
 bool QDeclarativeFlickable::sceneEventFilter(QGraphicsItem *watched, QEvent *event)
 {
-    if (!d->interactive || !scene())
-        return QDeclarativeItem::sceneEventFilter(watched, event);
-    switch (event->type()) {
-    case QEvent::GraphicsSceneMousePress: {
-        auto *mouse = static_cast<QGraphicsSceneMouseEvent *>(event);
-        if (mouse->button() == Qt::LeftButton)
-            d->press(mapFromScene(mouse->scenePos()));
-        return false; // the child takes the press first
-    }
-    case QEvent::GraphicsSceneMouseMove: {
-        if (!d->pressed)
-            return false;
-        QGraphicsItem *grabber = scene()->mouseGrabberItem();
-        if (grabber && grabber != this) {
-            auto *area = qobject_cast<QDeclarativeMouseArea *>(grabber->toGraphicsObject());
-            if (area && area->preventStealing()) {
-                d->stealingBlocked = true;
-                return false;
-            }
-        }
-        auto *mouse = static_cast<QGraphicsSceneMouseEvent *>(event);
-        if (!d->move(mapFromScene(mouse->scenePos())))
-            return false;
-        // The drag is ours from now on: the child loses the mouse (and cancels its press).
-        if (grabber != this)
-            grabMouse();
-        return true;
-    }
-    case QEvent::GraphicsSceneMouseRelease:
-        if (d->pressed && scene()->mouseGrabberItem() != this)
-            d->release();
-        return false;
-    default:
-        break;
-    }
+    if (const std::optional<bool> filtered = d->filterChildEvent(event))
+        return *filtered;
     return QDeclarativeItem::sceneEventFilter(watched, event);
 }
 
 bool QDeclarativeFlickable::sceneEvent(QEvent *event)
 {
     const bool handled = QDeclarativeItem::sceneEvent(event);
-    // The grab went elsewhere mid-drag: end the gesture without a flick.
-    if (event->type() == QEvent::UngrabMouse && d->pressed) {
-        d->h.sampleTime = d->v.sampleTime = d->now() - FlickTimeout - 1;
-        d->release();
-    }
+    d->itemEvent(event);
     return handled;
 }

@@ -1,6 +1,7 @@
 #include "qdeclarativepathview.h"
+#include "qdeclarativedraggesture_p.h"
+#include "qdeclarativedragvelocity_p.h"
 #include "qdeclarativeflickabletimeline_p.h"
-#include "qdeclarativemousearea.h"
 #include "qdeclarativepath.h"
 #include "qdeclarativepathviewattached.h"
 
@@ -29,8 +30,6 @@ namespace {
 constexpr qreal MinimumFlickVelocity = 75;
 // No flick goes faster than this (path length a second).
 constexpr qreal MaximumFlickVelocity = 2500;
-// A release this long (ms) after the last move is a held drag: no flick.
-constexpr int FlickTimeout = 100;
 // Offsets this close are the same place.
 constexpr qreal Epsilon = 1e-6;
 
@@ -55,7 +54,7 @@ struct QDeclarativePathViewEntry
     qreal percent;
 };
 
-class QDeclarativePathViewPrivate
+class QDeclarativePathViewPrivate : public QDeclarativeDragGesture
 {
 public:
     explicit QDeclarativePathViewPrivate(QDeclarativePathView *q);
@@ -92,10 +91,11 @@ public:
     void applyOffset(qreal offset);
     void refill();
 
-    bool acceptsPress(const QPointF &pos) const;
-    void press(const QPointF &pos);
-    bool move(const QPointF &pos);
-    void release();
+    bool acceptsPress(const QPointF &pos) const override;
+    void startGesture(const QPointF &pos) override;
+    bool dragTo(const QPointF &pos) override;
+    void endGesture() override;
+    void dropVelocity() override { drag.stop(); }
     void snap();
     void moveTo(qreal target, int duration);
     void stopMotion();
@@ -125,18 +125,12 @@ public:
     int highlightMoveDuration = 300;
     qreal dragMargin = 0;
     qreal flickDeceleration = 100;
-    bool interactive = true;
 
     QDeclarativeFlickableTimeline *timeline;
     // The gesture.
-    bool pressed = false;
     bool dragging = false;
-    bool stealingBlocked = false;
-    QPointF pressPos;
     qreal lastPercent = 0;
-    qreal sampledOffset = 0; // offset moved since the last velocity sample
-    int sampleTime = 0;
-    qreal velocity = 0; // offset a second
+    QDeclarativeDragVelocity drag; // of the offset
     // A flick, slowing down; with `snapping`, to stop right on an item.
     bool flicking = false;
     bool snapping = false;
@@ -167,7 +161,9 @@ public:
 };
 
 QDeclarativePathViewPrivate::QDeclarativePathViewPrivate(QDeclarativePathView *q)
-    : q(q), timeline(new QDeclarativeFlickableTimeline([this](int elapsed) { step(elapsed); }, q))
+    : QDeclarativeDragGesture(q),
+      q(q),
+      timeline(new QDeclarativeFlickableTimeline([this](int elapsed) { step(elapsed); }, q))
 {
 }
 
@@ -577,28 +573,21 @@ bool QDeclarativePathViewPrivate::acceptsPress(const QPointF &pos) const
     return dragMargin > 0 && distance <= dragMargin;
 }
 
-void QDeclarativePathViewPrivate::press(const QPointF &pos)
+void QDeclarativePathViewPrivate::startGesture(const QPointF &pos)
 {
-    if (pressed && pos == pressPos)
-        return; // the same press seen again, on the way from a delegate to the view
-    pressed = true;
     dragging = false;
-    stealingBlocked = false;
-    pressPos = pos;
     // A press stops the items where they stand.
     flicking = false;
     easing = false;
-    velocity = 0;
-    sampledOffset = 0;
     lastPercent = path->percentNearest(pos);
     timeline->ensureRunning();
-    sampleTime = now();
+    drag.start(now());
     updateMotionState();
 }
 
-bool QDeclarativePathViewPrivate::move(const QPointF &pos)
+bool QDeclarativePathViewPrivate::dragTo(const QPointF &pos)
 {
-    if (!pressed || stealingBlocked || !hasItems())
+    if (!hasItems())
         return false;
     if (!dragging) {
         const int threshold = QGuiApplication::styleHints()->startDragDistance();
@@ -613,27 +602,17 @@ bool QDeclarativePathViewPrivate::move(const QPointF &pos)
         delta -= std::floor(delta + 0.5);
     lastPercent = percent;
     const qreal moved = delta * itemsOnPath();
-    sampledOffset += moved;
-    const int time = now();
-    if (time > sampleTime) {
-        velocity = sampledOffset * 1000 / (time - sampleTime);
-        sampledOffset = 0;
-        sampleTime = time;
-    }
+    drag.add(moved, now());
     applyOffset(offset + moved);
     updateMotionState();
     return true;
 }
 
-void QDeclarativePathViewPrivate::release()
+void QDeclarativePathViewPrivate::endGesture()
 {
-    if (!pressed)
-        return;
-    pressed = false;
     const bool wasDragging = dragging;
     dragging = false;
-    if (!wasDragging || now() - sampleTime > FlickTimeout)
-        velocity = 0;
+    const qreal velocity = wasDragging ? drag.releaseVelocity(now()) : 0;
     const qreal length = itemLength();
     const qreal pixels = qBound(-MaximumFlickVelocity, velocity * length, MaximumFlickVelocity);
     if (length > 0 && std::abs(pixels) >= MinimumFlickVelocity) {
@@ -657,7 +636,6 @@ void QDeclarativePathViewPrivate::release()
             }
         }
     } else {
-        velocity = 0;
         snap();
     }
     updateMotionState();
@@ -696,7 +674,7 @@ void QDeclarativePathViewPrivate::stopMotion()
 {
     flicking = false;
     easing = false;
-    velocity = 0;
+    drag.stop();
     updateMotionState();
 }
 
@@ -1156,74 +1134,30 @@ void QDeclarativePathView::componentComplete()
 
 void QDeclarativePathView::mousePressEvent(QGraphicsSceneMouseEvent *event)
 {
-    const QPointF pos = mapFromScene(event->scenePos());
-    if (event->button() != Qt::LeftButton || !d->acceptsPress(pos)) {
-        event->ignore();
-        return;
-    }
-    d->press(pos);
-    event->accept();
+    d->mousePressEvent(event);
 }
 
 void QDeclarativePathView::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
 {
-    d->move(mapFromScene(event->scenePos()));
+    d->mouseMoveEvent(event);
 }
 
 void QDeclarativePathView::mouseReleaseEvent(QGraphicsSceneMouseEvent *)
 {
-    d->release();
+    d->mouseReleaseEvent();
 }
 
 bool QDeclarativePathView::sceneEventFilter(QGraphicsItem *watched, QEvent *event)
 {
-    if (!d->interactive || !scene())
-        return QDeclarativeItem::sceneEventFilter(watched, event);
-    switch (event->type()) {
-    case QEvent::GraphicsSceneMousePress: {
-        auto *mouse = static_cast<QGraphicsSceneMouseEvent *>(event);
-        const QPointF pos = mapFromScene(mouse->scenePos());
-        if (mouse->button() == Qt::LeftButton && d->acceptsPress(pos))
-            d->press(pos);
-        return false; // the delegate takes the press first
-    }
-    case QEvent::GraphicsSceneMouseMove: {
-        if (!d->pressed)
-            return false;
-        QGraphicsItem *grabber = scene()->mouseGrabberItem();
-        if (grabber && grabber != this) {
-            auto *area = qobject_cast<QDeclarativeMouseArea *>(grabber->toGraphicsObject());
-            if (area && area->preventStealing()) {
-                d->stealingBlocked = true;
-                return false;
-            }
-        }
-        auto *mouse = static_cast<QGraphicsSceneMouseEvent *>(event);
-        if (!d->move(mapFromScene(mouse->scenePos())))
-            return false;
-        // The drag is ours from now on: the delegate loses the mouse (and cancels its press).
-        if (grabber != this)
-            grabMouse();
-        return true;
-    }
-    case QEvent::GraphicsSceneMouseRelease:
-        if (d->pressed && scene()->mouseGrabberItem() != this)
-            d->release();
-        return false;
-    default:
-        break;
-    }
+    if (const std::optional<bool> filtered = d->filterChildEvent(event))
+        return *filtered;
     return QDeclarativeItem::sceneEventFilter(watched, event);
 }
 
 bool QDeclarativePathView::sceneEvent(QEvent *event)
 {
     const bool handled = QDeclarativeItem::sceneEvent(event);
-    // The grab went elsewhere mid-drag: end the gesture without a flick.
-    if (event->type() == QEvent::UngrabMouse && d->pressed) {
-        d->sampleTime = d->now() - FlickTimeout - 1;
-        d->release();
-    }
+    d->itemEvent(event);
     return handled;
 }
 

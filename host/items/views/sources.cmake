@@ -1,5 +1,8 @@
 # Sources of the host's items/views/ folder: the flickable surface the views scroll on.
 target_sources(declarativehost PRIVATE
+    items/views/qdeclarativedraggesture.cpp
+    items/views/qdeclarativedraggesture_p.h
+    items/views/qdeclarativedragvelocity_p.h
     items/views/qdeclarativeflickable.cpp
     items/views/qdeclarativeflickable.h
     items/views/qdeclarativeflickabletimeline.cpp
