@@ -122,18 +122,7 @@ void QDeclarativeGridView::setFlow(Flow flow)
         return;
     d->flow = flow;
     // Lines down the view scroll vertically, columns across it horizontally.
-    if (flow == LeftToRight) {
-        setContentWidth(-1);
-        setFlickableDirection(VerticalFlick);
-    } else {
-        setContentHeight(-1);
-        setFlickableDirection(HorizontalFlick);
-    }
-    if (isComponentComplete()) {
-        setContentX(0);
-        setContentY(0);
-        d->regenerate();
-    }
+    d->flowChanged();
     Q_EMIT flowChanged();
 }
 

@@ -207,6 +207,23 @@ void QDeclarativeItemViewPrivate::connectModel()
     modelConnected();
 }
 
+void QDeclarativeItemViewPrivate::flowChanged()
+{
+    // The content is as long as the rows along the view and as broad as the view across it.
+    if (isVertical()) {
+        q->setContentWidth(-1);
+        q->setFlickableDirection(QDeclarativeFlickable::VerticalFlick);
+    } else {
+        q->setContentHeight(-1);
+        q->setFlickableDirection(QDeclarativeFlickable::HorizontalFlick);
+    }
+    if (!q->isComponentComplete())
+        return;
+    q->setContentX(0);
+    q->setContentY(0);
+    regenerate();
+}
+
 QDeclarativeViewItem *QDeclarativeItemViewPrivate::createItem(int index, bool forCurrent)
 {
     if (!isValid() || index < 0 || index >= model->count())

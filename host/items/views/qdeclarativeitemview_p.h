@@ -137,6 +137,9 @@ public:
     void refill();
     void layout();
     void regenerate();
+    // The rows run the other way now (isVertical() says which): the view scrolls along them,
+    // from the start, with delegates made anew.
+    void flowChanged();
     void applyChanges(const QQmlChangeSet &changeSet);
     void removeItem(QDeclarativeViewItem *item);
     void updateContentSize();

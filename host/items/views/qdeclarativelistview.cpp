@@ -246,19 +246,7 @@ void QDeclarativeListView::setOrientation(Orientation orientation)
     if (d->orientation == orientation)
         return;
     d->orientation = orientation;
-    // The content is as long as the rows along the view and as broad as the view across it.
-    if (orientation == Vertical) {
-        setContentWidth(-1);
-        setFlickableDirection(VerticalFlick);
-    } else {
-        setContentHeight(-1);
-        setFlickableDirection(HorizontalFlick);
-    }
-    if (isComponentComplete()) {
-        setContentX(0);
-        setContentY(0);
-        d->regenerate();
-    }
+    d->flowChanged();
     Q_EMIT orientationChanged();
 }
 
