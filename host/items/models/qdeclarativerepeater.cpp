@@ -1,6 +1,7 @@
 #include "qdeclarativerepeater.h"
 #include "qdeclarativebasepositioner.h"
 #include "qdeclarativeitem_p.h"
+#include "qdeclarativemodeluser_p.h"
 
 #include <QtCore/qhash.h>
 #include <QtCore/qpointer.h>
@@ -13,13 +14,16 @@
 #include <private/qqmldelegatemodel_p.h>
 #include <private/qqmlobjectmodel_p.h>
 
-class QDeclarativeRepeaterPrivate
+class QDeclarativeRepeaterPrivate : public QDeclarativeModelUser
 {
 public:
-    explicit QDeclarativeRepeaterPrivate(QDeclarativeRepeater *repeater) : q(repeater) { }
+    explicit QDeclarativeRepeaterPrivate(QDeclarativeRepeater *repeater) : q(repeater)
+    {
+        setElement(q, &QDeclarativeRepeater::_q_modelUpdated, &QDeclarativeRepeater::_q_initItem);
+    }
 
-    QQmlDelegateModel *ownModel();
-    void connectModel();
+    void releaseDelegates(Change) override { clear(true); }
+    void makeDelegates(Change) override { regenerate(); }
     void clear(bool notify);
     void regenerate();
     void create(int index);
@@ -28,39 +32,10 @@ public:
     void setCount(int count);
 
     QDeclarativeRepeater *q;
-    QVariant modelValue;
-    QPointer<QQmlInstanceModel> model;
-    QQmlDelegateModel *delegateModel = nullptr; // ours, when the model is not an instance model
-    QPointer<QQmlComponent> delegate;
     // One a model row, null where the row made no item (yet).
     QVector<QPointer<QDeclarativeItem>> items;
     int count = 0;
-    bool warnedDelegate = false;
-    bool completing = false; // changes the model reports are ours to handle
 };
-
-QQmlDelegateModel *QDeclarativeRepeaterPrivate::ownModel()
-{
-    if (!delegateModel) {
-        delegateModel = new QQmlDelegateModel(qmlContext(q), q);
-        delegateModel->classBegin();
-        if (delegate)
-            delegateModel->setDelegate(delegate);
-        if (q->isComponentComplete())
-            delegateModel->componentComplete();
-    }
-    return delegateModel;
-}
-
-void QDeclarativeRepeaterPrivate::connectModel()
-{
-    if (!model)
-        return;
-    QObject::connect(model.data(), &QQmlInstanceModel::modelUpdated, q,
-                     &QDeclarativeRepeater::_q_modelUpdated);
-    QObject::connect(model.data(), &QQmlInstanceModel::initItem, q,
-                     &QDeclarativeRepeater::_q_initItem);
-}
 
 void QDeclarativeRepeaterPrivate::setCount(int newCount)
 {
@@ -204,43 +179,19 @@ QDeclarativeRepeater::~QDeclarativeRepeater()
         else
             item->setParentItem(nullptr);
     }
-    delete d->delegateModel;
-    d->delegateModel = nullptr;
+    delete d->ownModel;
+    d->ownModel = nullptr;
 }
 
 QVariant QDeclarativeRepeater::model() const
 {
-    if (d->delegateModel)
-        return d->delegateModel->model();
-    return d->modelValue;
+    return d->modelProperty();
 }
 
-void QDeclarativeRepeater::setModel(const QVariant &value)
+void QDeclarativeRepeater::setModel(const QVariant &model)
 {
-    QVariant model = value;
-    if (model.userType() == qMetaTypeId<QJSValue>())
-        model = model.value<QJSValue>().toVariant();
-    if (d->modelValue == model)
-        return;
-
-    d->clear(true);
-    if (d->model)
-        QObject::disconnect(d->model.data(), nullptr, this, nullptr);
-    d->modelValue = model;
-
-    auto *instanceModel = qobject_cast<QQmlInstanceModel *>(qvariant_cast<QObject *>(model));
-    if (instanceModel) {
-        delete d->delegateModel;
-        d->delegateModel = nullptr;
-        d->model = instanceModel;
-    } else {
-        QQmlDelegateModel *delegateModel = d->ownModel();
-        delegateModel->setModel(model);
-        d->model = delegateModel;
-    }
-    d->connectModel();
-    d->regenerate();
-    Q_EMIT modelChanged();
+    if (d->setModel(model))
+        Q_EMIT modelChanged();
 }
 
 QQmlComponent *QDeclarativeRepeater::delegate() const
@@ -250,24 +201,8 @@ QQmlComponent *QDeclarativeRepeater::delegate() const
 
 void QDeclarativeRepeater::setDelegate(QQmlComponent *delegate)
 {
-    if (d->delegate == delegate)
-        return;
-    d->delegate = delegate;
-    d->warnedDelegate = false;
-    if (!d->model || d->model == d->delegateModel) {
-        d->clear(true);
-        QQmlDelegateModel *delegateModel = d->ownModel();
-        // It reports a reset; the delegates are made once, below.
-        d->completing = true;
-        delegateModel->setDelegate(delegate);
-        d->completing = false;
-        if (!d->model) {
-            d->model = delegateModel;
-            d->connectModel();
-        }
-        d->regenerate();
-    }
-    Q_EMIT delegateChanged();
+    if (d->setDelegate(delegate))
+        Q_EMIT delegateChanged();
 }
 
 int QDeclarativeRepeater::count() const
@@ -285,11 +220,7 @@ QDeclarativeItem *QDeclarativeRepeater::itemAt(int index) const
 void QDeclarativeRepeater::componentComplete()
 {
     QDeclarativeItem::componentComplete();
-    // The delegate model reports a reset as it completes; one set of delegates is enough.
-    d->completing = true;
-    if (d->delegateModel)
-        d->delegateModel->componentComplete();
-    d->completing = false;
+    d->completeModel();
     d->regenerate();
 }
 
@@ -316,11 +247,7 @@ void QDeclarativeRepeater::_q_initItem(int index, QObject *object)
     if (!item) {
         if (object && d->model)
             d->model->release(object);
-        if (!d->warnedDelegate) {
-            d->warnedDelegate = true;
-            qmlWarning(d->delegate ? static_cast<QObject *>(d->delegate) : this)
-                << tr("Delegate must be of Item type");
-        }
+        d->warnDelegateNotItem(tr("Delegate must be of Item type"));
         return;
     }
     d->items[index] = item;

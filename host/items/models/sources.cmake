@@ -2,6 +2,8 @@
 target_sources(declarativehost PRIVATE
     items/models/qdeclarativemodeltypes.cpp
     items/models/qdeclarativemodeltypes_p.h
+    items/models/qdeclarativemodeluser.cpp
+    items/models/qdeclarativemodeluser_p.h
     items/models/qdeclarativerepeater.cpp
     items/models/qdeclarativerepeater.h)
 # ListModel, VisualItemModel and the delegate model that drives Repeater live in QtQmlModels.

@@ -180,31 +180,16 @@ int QDeclarativeItemViewPrivate::modelCount() const
     return isValid() ? model->count() : 0;
 }
 
-QQmlDelegateModel *QDeclarativeItemViewPrivate::ensureOwnModel()
+void QDeclarativeItemViewPrivate::releaseDelegates(Change change)
 {
-    if (!ownModel) {
-        ownModel = new QQmlDelegateModel(qmlContext(q), q);
-        ownModel->classBegin();
-        if (delegate)
-            ownModel->setDelegate(delegate);
-        if (q->isComponentComplete()) {
-            completing = true;
-            ownModel->componentComplete();
-            completing = false;
-        }
-    }
-    return ownModel;
-}
-
-void QDeclarativeItemViewPrivate::connectModel()
-{
-    if (!model)
+    releaseVisibleItems();
+    if (!current)
         return;
-    QObject::connect(model.data(), &QQmlInstanceModel::modelUpdated, q,
-                     &QDeclarativeItemView::_q_modelUpdated);
-    QObject::connect(model.data(), &QQmlInstanceModel::initItem, q,
-                     &QDeclarativeItemView::_q_initItem);
-    modelConnected();
+    // A new model has no current row yet; a new delegate makes the current row's item anew.
+    if (change == NewModel && current->attached)
+        current->attached->setIsCurrentItem(false);
+    releaseItem(current);
+    current = nullptr;
 }
 
 void QDeclarativeItemViewPrivate::flowChanged()
@@ -224,6 +209,15 @@ void QDeclarativeItemViewPrivate::flowChanged()
     regenerate();
 }
 
+void QDeclarativeItemViewPrivate::makeDelegates(Change change)
+{
+    if (!q->isComponentComplete())
+        return;
+    if (change == NewModel)
+        setPosition(0);
+    regenerate();
+}
+
 QDeclarativeViewItem *QDeclarativeItemViewPrivate::createItem(int index, bool forCurrent)
 {
     if (!isValid() || index < 0 || index >= model->count())
@@ -235,11 +229,7 @@ QDeclarativeViewItem *QDeclarativeItemViewPrivate::createItem(int index, bool fo
     auto *delegateItem = qobject_cast<QDeclarativeItem *>(object);
     if (!delegateItem) {
         model->release(object);
-        if (!warnedDelegate) {
-            warnedDelegate = true;
-            qmlWarning(delegate ? static_cast<QObject *>(delegate) : q)
-                << QDeclarativeItemView::tr("Delegate must be of Item type");
-        }
+        warnDelegateNotItem(QDeclarativeItemView::tr("Delegate must be of Item type"));
         return nullptr;
     }
     q->_q_initItem(index, delegateItem);
@@ -916,6 +906,7 @@ QDeclarativeItemView::QDeclarativeItemView(QDeclarativeItemViewPrivate &dd,
 {
     QDeclarativeItemViewPrivate *d = d_view.data();
     d->q = this;
+    d->setElement(this, &QDeclarativeItemView::_q_modelUpdated, &QDeclarativeItemView::_q_initItem);
     d->highlightTimeline =
         new QDeclarativeFlickableTimeline([d](int elapsed) { d->stepHighlight(elapsed); }, this);
     setFlag(QGraphicsItem::ItemIsFocusable);
@@ -973,49 +964,13 @@ QDeclarativeItemView::~QDeclarativeItemView()
 
 QVariant QDeclarativeItemView::model() const
 {
-    if (d_view->ownModel)
-        return d_view->ownModel->model();
-    return d_view->modelValue;
+    return d_view->modelProperty();
 }
 
-void QDeclarativeItemView::setModel(const QVariant &value)
+void QDeclarativeItemView::setModel(const QVariant &model)
 {
-    QDeclarativeItemViewPrivate *d = d_view.data();
-    QVariant model = value;
-    if (model.userType() == qMetaTypeId<QJSValue>())
-        model = model.value<QJSValue>().toVariant();
-    if (d->modelValue == model)
-        return;
-
-    d->releaseVisibleItems();
-    if (d->current) {
-        if (d->current->attached)
-            d->current->attached->setIsCurrentItem(false);
-        d->releaseItem(d->current);
-        d->current = nullptr;
-    }
-    if (d->model)
-        QObject::disconnect(d->model.data(), nullptr, this, nullptr);
-    d->modelValue = model;
-
-    auto *instanceModel = qobject_cast<QQmlInstanceModel *>(qvariant_cast<QObject *>(model));
-    if (instanceModel) {
-        delete d->ownModel;
-        d->ownModel = nullptr;
-        d->model = instanceModel;
-    } else {
-        QQmlDelegateModel *delegateModel = d->ensureOwnModel();
-        d->completing = true;
-        delegateModel->setModel(model);
-        d->completing = false;
-        d->model = delegateModel;
-    }
-    d->connectModel();
-    if (isComponentComplete()) {
-        d->setPosition(0);
-        d->regenerate();
-    }
-    Q_EMIT modelChanged();
+    if (d_view->setModel(model))
+        Q_EMIT modelChanged();
 }
 
 QQmlComponent *QDeclarativeItemView::delegate() const
@@ -1025,29 +980,8 @@ QQmlComponent *QDeclarativeItemView::delegate() const
 
 void QDeclarativeItemView::setDelegate(QQmlComponent *delegate)
 {
-    QDeclarativeItemViewPrivate *d = d_view.data();
-    if (d->delegate == delegate)
-        return;
-    d->delegate = delegate;
-    d->warnedDelegate = false;
-    if (!d->model || d->model == d->ownModel) {
-        d->releaseVisibleItems();
-        if (d->current) {
-            d->releaseItem(d->current);
-            d->current = nullptr;
-        }
-        QQmlDelegateModel *delegateModel = d->ensureOwnModel();
-        d->completing = true;
-        delegateModel->setDelegate(delegate);
-        d->completing = false;
-        if (!d->model) {
-            d->model = delegateModel;
-            d->connectModel();
-        }
-        if (isComponentComplete())
-            d->regenerate();
-    }
-    Q_EMIT delegateChanged();
+    if (d_view->setDelegate(delegate))
+        Q_EMIT delegateChanged();
 }
 
 int QDeclarativeItemView::count() const
@@ -1342,12 +1276,7 @@ void QDeclarativeItemView::componentComplete()
 {
     QDeclarativeItemViewPrivate *d = d_view.data();
     QDeclarativeFlickable::componentComplete();
-    if (d->ownModel) {
-        // It reports a reset as it completes; one set of delegates is enough.
-        d->completing = true;
-        d->ownModel->componentComplete();
-        d->completing = false;
-    }
+    d->completeModel();
     d->updateHeader();
     const int wanted = d->currentIndex;
     d->currentIndex = -1;

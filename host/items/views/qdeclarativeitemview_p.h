@@ -2,6 +2,7 @@
 #define QDECLARATIVEITEMVIEW_P_H
 
 #include "qdeclarativeitemview.h"
+#include "qdeclarativemodeluser_p.h"
 
 #include <QtCore/qlist.h>
 #include <QtCore/qpointer.h>
@@ -11,8 +12,6 @@
 
 class QKeyEvent;
 class QQmlContext;
-class QQmlDelegateModel;
-class QQmlInstanceModel;
 class QDeclarativeFlickableTimeline;
 class QDeclarativeItemViewAttached;
 
@@ -48,7 +47,7 @@ struct QDeclarativeViewMotion
 // go (the virtual functions below); this one decides which rows have delegates, follows the
 // model, the current row and the highlight. Positions are along the view's flow (y for a
 // vertical list, x for a horizontal one) in content coordinates.
-class QDeclarativeItemViewPrivate
+class QDeclarativeItemViewPrivate : public QDeclarativeModelUser
 {
 public:
     enum MoveReason { Other, SetIndex, Mouse };
@@ -86,8 +85,6 @@ public:
     virtual void itemCreated(QDeclarativeViewItem *) { }
     virtual void itemReleased(QDeclarativeViewItem *) { }
     virtual void rowsChanged() { }
-    // The view has a new model (a list watches its section role there).
-    virtual void modelConnected() { }
     // How the highlight follows the current item: its move speed (pixels a second, < 0 for
     // none) and whether it takes the item's length along the view.
     virtual qreal highlightMoveSpeed() const { return -1; }
@@ -119,8 +116,8 @@ public:
     bool isValid() const;
     int modelCount() const;
 
-    QQmlDelegateModel *ensureOwnModel();
-    void connectModel();
+    void releaseDelegates(Change change) override;
+    void makeDelegates(Change change) override;
     QDeclarativeViewItem *createItem(int index, bool forCurrent = false);
     // Lays the rows out again when `item` changes size.
     void watchGeometry(QDeclarativeItem *item);
@@ -160,10 +157,6 @@ public:
     void snapStarted();
 
     QDeclarativeItemView *q = nullptr;
-    QVariant modelValue;
-    QPointer<QQmlInstanceModel> model;
-    QQmlDelegateModel *ownModel = nullptr;
-    QPointer<QQmlComponent> delegate;
     QList<QDeclarativeViewItem *> visibleItems;
     // Removed rows whose delegate asked to stay a while (delayRemove).
     QList<QDeclarativeViewItem *> removingItems;
@@ -209,8 +202,6 @@ public:
     bool inRefill = false;
     bool refillAgain = false;
     bool inLayout = false;
-    bool warnedDelegate = false;
-    bool completing = false;
     // Rows inserted by the change being applied: their new delegates hear `add`.
     QVector<QPair<int, int>> addedRanges;
 };

@@ -2,6 +2,7 @@
 #include "qdeclarativedraggesture_p.h"
 #include "qdeclarativedragvelocity_p.h"
 #include "qdeclarativeflickabletimeline_p.h"
+#include "qdeclarativemodeluser_p.h"
 #include "qdeclarativepath.h"
 #include "qdeclarativepathviewattached.h"
 
@@ -54,13 +55,17 @@ struct QDeclarativePathViewEntry
     qreal percent;
 };
 
-class QDeclarativePathViewPrivate : public QDeclarativeDragGesture
+class QDeclarativePathViewPrivate : public QDeclarativeDragGesture, public QDeclarativeModelUser
 {
 public:
     explicit QDeclarativePathViewPrivate(QDeclarativePathView *q);
 
-    QQmlDelegateModel *ownModel();
-    void connectModel();
+    void releaseDelegates(Change) override { releaseAll(); }
+    void makeDelegates(Change) override
+    {
+        if (q->isComponentComplete())
+            refill();
+    }
     bool hasItems() const;
     // How many items share the path: pathItemCount, or all of them.
     int itemsOnPath() const;
@@ -104,10 +109,6 @@ public:
     int now() const { return timeline->currentTime(); }
 
     QDeclarativePathView *q;
-    QVariant modelValue;
-    QPointer<QQmlInstanceModel> model;
-    QQmlDelegateModel *delegateModel = nullptr; // ours, when the model is not an instance model
-    QPointer<QQmlComponent> delegate;
     QPointer<QDeclarativePath> path;
     QQmlOpenMetaObjectType *attributeType = nullptr;
     QStringList attributeNames;
@@ -149,8 +150,6 @@ public:
     bool flickingState = false;
 
     int creatingIndex = -1;
-    bool warnedDelegate = false;
-    bool completing = false;
     bool layingOut = false;
     bool layoutAgain = false;
     bool offsetGiven = false; // by the file, before it completed
@@ -165,29 +164,7 @@ QDeclarativePathViewPrivate::QDeclarativePathViewPrivate(QDeclarativePathView *q
       q(q),
       timeline(new QDeclarativeFlickableTimeline([this](int elapsed) { step(elapsed); }, q))
 {
-}
-
-QQmlDelegateModel *QDeclarativePathViewPrivate::ownModel()
-{
-    if (!delegateModel) {
-        delegateModel = new QQmlDelegateModel(qmlContext(q), q);
-        delegateModel->classBegin();
-        if (delegate)
-            delegateModel->setDelegate(delegate);
-        if (q->isComponentComplete())
-            delegateModel->componentComplete();
-    }
-    return delegateModel;
-}
-
-void QDeclarativePathViewPrivate::connectModel()
-{
-    if (!model)
-        return;
-    QObject::connect(model.data(), &QQmlInstanceModel::modelUpdated, q,
-                     &QDeclarativePathView::_q_modelUpdated);
-    QObject::connect(model.data(), &QQmlInstanceModel::initItem, q,
-                     &QDeclarativePathView::_q_initItem);
+    setElement(q, &QDeclarativePathView::_q_modelUpdated, &QDeclarativePathView::_q_initItem);
 }
 
 bool QDeclarativePathViewPrivate::hasItems() const
@@ -343,11 +320,7 @@ void QDeclarativePathViewPrivate::create(int index, qreal percent)
     auto *item = qobject_cast<QDeclarativeItem *>(object);
     if (!item) {
         model->release(object);
-        if (!warnedDelegate) {
-            warnedDelegate = true;
-            qmlWarning(delegate ? static_cast<QObject *>(delegate) : q)
-                << QDeclarativePathView::tr("Delegate must be of Item type");
-        }
+        warnDelegateNotItem(QDeclarativePathView::tr("Delegate must be of Item type"));
         return;
     }
     // A VisualItemModel hands out items made long before: they never saw initItem.
@@ -770,48 +743,21 @@ QDeclarativePathView::~QDeclarativePathView()
             entry.item->setParentItem(nullptr);
     }
     delete d->highlightItem.data();
-    delete d->delegateModel;
-    d->delegateModel = nullptr;
+    delete d->ownModel;
+    d->ownModel = nullptr;
     if (d->attributeType)
         d->attributeType->release();
 }
 
 QVariant QDeclarativePathView::model() const
 {
-    if (d->delegateModel)
-        return d->delegateModel->model();
-    return d->modelValue;
+    return d->modelProperty();
 }
 
-void QDeclarativePathView::setModel(const QVariant &value)
+void QDeclarativePathView::setModel(const QVariant &model)
 {
-    QVariant model = value;
-    if (model.userType() == qMetaTypeId<QJSValue>())
-        model = model.value<QJSValue>().toVariant();
-    if (d->modelValue == model)
-        return;
-
-    d->releaseAll();
-    if (d->model)
-        QObject::disconnect(d->model.data(), nullptr, this, nullptr);
-    d->modelValue = model;
-
-    auto *instanceModel = qobject_cast<QQmlInstanceModel *>(qvariant_cast<QObject *>(model));
-    if (instanceModel) {
-        delete d->delegateModel;
-        d->delegateModel = nullptr;
-        d->model = instanceModel;
-    } else {
-        QQmlDelegateModel *delegateModel = d->ownModel();
-        d->completing = true;
-        delegateModel->setModel(model);
-        d->completing = false;
-        d->model = delegateModel;
-    }
-    d->connectModel();
-    if (isComponentComplete())
-        d->refill();
-    Q_EMIT modelChanged();
+    if (d->setModel(model))
+        Q_EMIT modelChanged();
 }
 
 QDeclarativePath *QDeclarativePathView::path() const
@@ -1036,25 +982,8 @@ QQmlComponent *QDeclarativePathView::delegate() const
 
 void QDeclarativePathView::setDelegate(QQmlComponent *delegate)
 {
-    if (d->delegate == delegate)
-        return;
-    d->delegate = delegate;
-    d->warnedDelegate = false;
-    if (!d->model || d->model == d->delegateModel) {
-        d->releaseAll();
-        QQmlDelegateModel *delegateModel = d->ownModel();
-        // It reports a reset; the delegates are made once, below.
-        d->completing = true;
-        delegateModel->setDelegate(delegate);
-        d->completing = false;
-        if (!d->model) {
-            d->model = delegateModel;
-            d->connectModel();
-        }
-        if (isComponentComplete())
-            d->refill();
-    }
-    Q_EMIT delegateChanged();
+    if (d->setDelegate(delegate))
+        Q_EMIT delegateChanged();
 }
 
 int QDeclarativePathView::pathItemCount() const
@@ -1110,11 +1039,7 @@ void QDeclarativePathView::decrementCurrentIndex()
 void QDeclarativePathView::componentComplete()
 {
     QDeclarativeItem::componentComplete();
-    // The delegate model reports a reset as it completes; one set of delegates is enough.
-    d->completing = true;
-    if (d->delegateModel)
-        d->delegateModel->componentComplete();
-    d->completing = false;
+    d->completeModel();
     d->updateAttributeType();
     d->createHighlight();
     if (!d->offsetGiven) {
