@@ -170,25 +170,10 @@ void EngineDebugger::stepTree(const std::shared_ptr<TreeWalk> &walk)
               });
         return;
     }
-    if (walk->engines.isEmpty()) {
-        // An object asked for before its ancestor came back as a root of its own, and again
-        // inside the ancestor's subtree: it belongs only there.
-        QSet<qint32> inside;
-        std::function<void(const Node &)> collect = [&](const Node &n) {
-            for (const Node &c : n.children) {
-                inside.insert(c.id);
-                collect(c);
-            }
-        };
-        for (const Node &root : qAsConst(walk->roots))
-            collect(root);
-        QList<Node> roots;
-        for (const Node &root : qAsConst(walk->roots)) {
-            if (!inside.contains(root.id))
-                roots << root;
-        }
-        return walk->done(true, roots);
-    }
+    // Every object is in the forest once (toNode() leaves out what was met before), so the
+    // roots are what was asked for and not met inside an answer before.
+    if (walk->engines.isEmpty())
+        return walk->done(true, walk->roots);
     const QQmlEngineDebugEngineReference engine = walk->engines.takeFirst();
     query([&](bool *ok) { return m_client->queryRootContexts(engine, ok); },
           [this, walk](bool ok) {
@@ -204,6 +189,11 @@ void EngineDebugger::stepTree(const std::shared_ptr<TreeWalk> &walk)
                      const QQmlEngineDebugObjectReference &b) { return a.debugId < b.debugId; });
               stepTree(walk);
           });
+}
+
+bool EngineDebugger::isOpaqueCode(const QString &text)
+{
+    return text == QLatin1String("function() { [native code] }");
 }
 
 QVariant EngineDebugger::readableValue(const QVariant &value)

@@ -94,6 +94,8 @@ public:
 
     // Turns a property value as the engine sends it into something a person can read.
     static QVariant readableValue(const QVariant &value);
+    // What the engine gives for code it cannot show: a compiled binding, a function value.
+    static bool isOpaqueCode(const QString &text);
 
 Q_SIGNALS:
     void availabilityChanged();

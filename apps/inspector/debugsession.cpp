@@ -22,6 +22,8 @@ public:
     void startAttempt();
     void teardown();
     void failed(int socketError);
+    // The current attempt is over for the user's sake; a session that was up says so.
+    void endAttempt(bool wantedAfter);
     void checkHandshake();
     void updateConnectedText();
 
@@ -245,14 +247,21 @@ void DebugSession::open()
     d->startAttempt();
 }
 
+void DebugSessionPrivate::endAttempt(bool wantedAfter)
+{
+    Q_Q(DebugSession);
+    const bool wasConnected = handshakeDone;
+    wanted = wantedAfter;
+    attemptOver = true;
+    retry.stop();
+    if (wasConnected)
+        Q_EMIT q->disconnected();
+}
+
 void DebugSession::reconnect()
 {
     Q_D(DebugSession);
-    const bool wasConnected = d->handshakeDone;
-    d->wanted = true;
-    d->attemptOver = true;
-    if (wasConnected)
-        Q_EMIT disconnected();
+    d->endAttempt(true);
     // Not from inside one of the connection's own signals: it is deleted on the way.
     QTimer::singleShot(0, this, [d] {
         if (d->wanted)
@@ -263,12 +272,7 @@ void DebugSession::reconnect()
 void DebugSession::close()
 {
     Q_D(DebugSession);
-    const bool wasConnected = d->handshakeDone;
-    d->wanted = false;
-    d->attemptOver = true;
-    d->retry.stop();
-    if (wasConnected)
-        Q_EMIT disconnected();
+    d->endAttempt(false);
     d->setState(Idle, sessionText("not connected"));
     QTimer::singleShot(0, this, [d] {
         if (!d->wanted)

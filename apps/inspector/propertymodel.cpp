@@ -238,7 +238,7 @@ QString PropertyModel::bindingText(const EngineDebugger::Property &p, bool forEd
     if (!known.isEmpty())
         return known;
     // The engine gives a compiled binding's text as a function it cannot show.
-    if (p.binding == QLatin1String("function() { [native code] }"))
+    if (EngineDebugger::isOpaqueCode(p.binding))
         return forEditing ? QString() : tr("(bound)");
     return p.binding;
 }

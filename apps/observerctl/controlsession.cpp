@@ -107,7 +107,7 @@ QJsonObject propertyJson(const EngineInspector::Property &p)
                    {QStringLiteral("value"), PropertyValue::toJson(p.value)}};
     if (!p.binding.isEmpty()) {
         o.insert(QStringLiteral("bound"), true);
-        if (!PropertyValue::isOpaqueCode(p.binding))
+        if (!EngineDebugger::isOpaqueCode(p.binding))
             o.insert(QStringLiteral("binding"), p.binding);
     }
     return o;
@@ -116,7 +116,7 @@ QJsonObject propertyJson(const EngineInspector::Property &p)
 QString propertyLine(const EngineInspector::Property &p)
 {
     QString line = p.name + QStringLiteral(": ") + PropertyValue::toText(p.value, p.typeName);
-    if (PropertyValue::isOpaqueCode(p.binding))
+    if (EngineDebugger::isOpaqueCode(p.binding))
         line += QStringLiteral("  (bound)");
     else if (!p.binding.isEmpty())
         line += QStringLiteral("  (bound to: %1)").arg(p.binding);

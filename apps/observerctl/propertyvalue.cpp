@@ -1,5 +1,7 @@
 #include "propertyvalue.h"
 
+#include "enginedebugger.h"
+
 #include <QtCore/qjsonarray.h>
 #include <QtCore/qjsonobject.h>
 #include <QtCore/qpoint.h>
@@ -41,7 +43,7 @@ bool isNumberType(int type)
     }
 }
 
-// How the inspector hands on a property that holds an object.
+// How the engine debugger hands on a property that holds an object (EngineDebugger::ObjectsAsMaps).
 bool isObject(const QVariant &value)
 {
     return value.userType() == QMetaType::QVariantMap
@@ -54,11 +56,6 @@ bool isColorName(const QString &typeName)
 }
 
 } // namespace
-
-bool isOpaqueCode(const QString &text)
-{
-    return text == QLatin1String("function() { [native code] }");
-}
 
 QString toText(const QVariant &value, const QString &typeName)
 {
@@ -78,7 +75,7 @@ QString toText(const QVariant &value, const QString &typeName)
         // What the engine debugger writes for what it cannot send, and the colours it sends as
         // text, are shown as they are.
         const QString s = value.toString();
-        if (isOpaqueCode(s))
+        if (EngineDebugger::isOpaqueCode(s))
             return QStringLiteral("<function>");
         if (s == QLatin1String("<unknown value>") || isColorName(typeName))
             return s;

@@ -13,9 +13,6 @@ namespace PropertyValue {
 QString toText(const QVariant &value, const QString &typeName = QString());
 QJsonValue toJson(const QVariant &value);
 
-// The engine debugger gives a binding only as this text, which says nothing.
-bool isOpaqueCode(const QString &text);
-
 // The text, read as QML reads a value of the property's type, is the value.
 bool sameValue(const QVariant &value, const QString &text, const QString &typeName);
 // The text can be read as a value of the property's type.
