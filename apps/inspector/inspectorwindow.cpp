@@ -13,8 +13,7 @@
 #include "observerprotocol.h"
 #include "observerstate.h"
 #include "propertymodel.h"
-
-#include <qdeclarativesyntaxcheck.h>
+#include "syntaxerrors.h"
 
 #include <QtCore/qsettings.h>
 #include <QtCore/qtimer.h>
@@ -47,6 +46,15 @@ struct Speed
 // The factor is a slow-down factor: the text shows the resulting speed.
 const Speed speeds[] = {
     {"1x", 1.0}, {"0.5x", 2.0}, {"0.25x", 4.0}, {"0.125x", 8.0}, {"0.1x", 10.0}};
+
+// An exclusive group with none of its actions checked, for a state the observer has not told.
+void checkNone(QActionGroup *group)
+{
+    group->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+    for (QAction *a : group->actions())
+        a->setChecked(false);
+    group->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
+}
 } // namespace
 
 class InspectorWindowPrivate
@@ -537,10 +545,7 @@ void InspectorWindowPrivate::checkTool(int mode)
         return;
     }
     // Nothing known: no tool is shown as current.
-    toolGroup->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
-    for (QAction *t : toolGroup->actions())
-        t->setChecked(false);
-    toolGroup->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
+    checkNone(toolGroup);
 }
 
 void InspectorWindowPrivate::checkSpeed(double factor)
@@ -552,10 +557,7 @@ void InspectorWindowPrivate::checkSpeed(double factor)
             return;
         }
     }
-    speedGroup->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
-    for (QAction *a : speedGroup->actions())
-        a->setChecked(false);
-    speedGroup->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
+    checkNone(speedGroup);
 }
 
 void InspectorWindowPrivate::onTreeSelectionChanged(const QItemSelection &selected,
@@ -821,11 +823,8 @@ void InspectorWindow::newObject()
 bool InspectorWindow::createObject(qint32 parentId, const QString &qml, QString *error)
 {
     Q_D(InspectorWindow);
-    const QList<QQmlError> errors = QDeclarativeSyntaxCheck::checkDocument(qml);
-    if (!errors.isEmpty()) {
-        QStringList lines;
-        for (const QQmlError &e : errors)
-            lines << tr("%1:%2: %3").arg(e.line()).arg(e.column()).arg(e.description());
+    const QStringList lines = SyntaxErrors::ofDocument(qml);
+    if (!lines.isEmpty()) {
         *error = tr("The QML text does not parse, so nothing was sent:\n%1")
                      .arg(lines.join(QLatin1Char('\n')));
         return false;

@@ -1,8 +1,7 @@
 #include "newobjectdialog.h"
 
 #include "errorlabel.h"
-
-#include <qdeclarativesyntaxcheck.h>
+#include "syntaxerrors.h"
 
 #include <QtGui/qfontdatabase.h>
 #include <QtWidgets/qboxlayout.h>
@@ -68,11 +67,7 @@ void NewObjectDialog::setQml(const QString &text)
 
 QStringList NewObjectDialog::errors() const
 {
-    QStringList lines;
-    const QList<QQmlError> errors = QDeclarativeSyntaxCheck::checkDocument(qml());
-    for (const QQmlError &e : errors)
-        lines << tr("%1:%2: %3").arg(e.line()).arg(e.column()).arg(e.description());
-    return lines;
+    return SyntaxErrors::ofDocument(qml());
 }
 
 void NewObjectDialog::check()

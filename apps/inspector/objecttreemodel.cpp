@@ -168,26 +168,22 @@ void ObjectTreeModel::merge(Item *item, const QModelIndex &index, const QList<No
 
     for (int i = 0; i < wanted.size(); ++i) {
         const Node &w = wanted.at(i);
-        if (size_t(i) < children.size() && children[size_t(i)]->id == w.id) {
-            Item *child = children[size_t(i)].get();
-            const QModelIndex childIndex = this->index(i, 0, index);
-            update(child, childIndex, w);
-            merge(child, childIndex, w.children);
-            continue;
-        }
         int found = -1;
-        for (size_t j = size_t(i) + 1; j < children.size(); ++j) {
+        for (size_t j = size_t(i); j < children.size(); ++j) {
             if (children[j]->id == w.id) {
                 found = int(j);
                 break;
             }
         }
         if (found >= 0) {
-            beginMoveRows(index, found, found, index, i);
-            auto moved = std::move(children[size_t(found)]);
-            children.erase(children.begin() + found);
-            children.insert(children.begin() + i, std::move(moved));
-            endMoveRows();
+            // A row that is there already; one further down moves up to its place.
+            if (found > i) {
+                beginMoveRows(index, found, found, index, i);
+                auto moved = std::move(children[size_t(found)]);
+                children.erase(children.begin() + found);
+                children.insert(children.begin() + i, std::move(moved));
+                endMoveRows();
+            }
             Item *child = children[size_t(i)].get();
             const QModelIndex childIndex = this->index(i, 0, index);
             update(child, childIndex, w);

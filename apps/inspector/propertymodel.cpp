@@ -1,6 +1,6 @@
 #include "propertymodel.h"
 
-#include <qdeclarativesyntaxcheck.h>
+#include "syntaxerrors.h"
 
 #include <QtCore/qpoint.h>
 #include <QtCore/qpointer.h>
@@ -164,11 +164,8 @@ bool PropertyModel::applyBinding(int row, const QString &expression)
 {
     if (row < 0 || row >= m_object.properties.size())
         return false;
-    const QList<QQmlError> errors = QDeclarativeSyntaxCheck::checkBinding(expression);
-    if (!errors.isEmpty()) {
-        QStringList lines;
-        for (const QQmlError &e : errors)
-            lines << tr("%1:%2: %3").arg(e.line()).arg(e.column()).arg(e.description());
+    const QStringList lines = SyntaxErrors::ofBinding(expression);
+    if (!lines.isEmpty()) {
         setError(tr("The binding for %1 does not compile, so it was not sent: %2")
                      .arg(m_object.properties.at(row).name, lines.join(QLatin1String("; "))),
                  row);

@@ -133,15 +133,20 @@ void LineEditor::setHistory(const QStringList &lines)
     m_historyIndex = m_history.size();
 }
 
-void LineEditor::readLine()
+void LineEditor::startLine()
 {
-    m_reading = true;
     m_line.clear();
-    m_edited.clear();
     m_cursor = 0;
     m_scroll = 0;
     m_historyIndex = m_history.size();
     refresh();
+}
+
+void LineEditor::readLine()
+{
+    m_reading = true;
+    m_edited.clear();
+    startLine();
     // Keys typed while the last command ran are handled now.
     processInput();
 }
@@ -328,11 +333,7 @@ bool LineEditor::takeKey()
         refresh();
         write("^C\r\n");
         m_shown = false;
-        m_line.clear();
-        m_cursor = 0;
-        m_scroll = 0;
-        m_historyIndex = m_history.size();
-        refresh();
+        startLine();
         break;
     case ctrl('K'):
         killRange(m_cursor, m_line.size());

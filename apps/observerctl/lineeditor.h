@@ -63,6 +63,8 @@ private:
     void moveWordRight();
     void killRange(int from, int to);
     void historyStep(int step);
+    // An empty line at the prompt, after the newest line of the history.
+    void startLine();
     void refresh();
     void write(const QByteArray &bytes);
     int columns() const;
