@@ -13,9 +13,7 @@
 #include "qdeclarativeobserverservice.h"
 #include "qdeclarativeview.h"
 #include "qdeclarativeviewobserver_p.h"
-#include "qmltoolbar.h"
 #include "subcomponenteditortool.h"
-#include "toolbox.h"
 #include "viewbounds.h"
 #include "zoomtool.h"
 
@@ -163,6 +161,35 @@ bool QDeclarativeViewObserver::showAppOnTop() const
     return d->showAppOnTop;
 }
 
+int QDeclarativeViewObserver::toolMode() const
+{
+    Q_D(const QDeclarativeViewObserver);
+    return d->toolMode;
+}
+
+qreal QDeclarativeViewObserver::animationSpeed() const
+{
+    Q_D(const QDeclarativeViewObserver);
+    return d->animationSpeed;
+}
+
+bool QDeclarativeViewObserver::animationPaused() const
+{
+    Q_D(const QDeclarativeViewObserver);
+    return d->animationPaused;
+}
+
+QColor QDeclarativeViewObserver::selectedColor() const
+{
+    Q_D(const QDeclarativeViewObserver);
+    return d->colorPickerTool->selectedColor();
+}
+
+void QDeclarativeViewObserver::setToolBoxFactory(ToolBoxFactory factory)
+{
+    QDeclarativeViewObserverPrivate::toolBoxFactory() = factory;
+}
+
 QList<QGraphicsItem *> QDeclarativeViewObserver::selection() const
 {
     Q_D(const QDeclarativeViewObserver);
@@ -249,9 +276,8 @@ void QDeclarativeViewObserver::sendContextPathUpdated(const QStringList &path)
 void QDeclarativeViewObserver::setDesignModeBehavior(bool value)
 {
     Q_D(QDeclarativeViewObserver);
+    // A toolbox shows the change through its connection to designModeBehaviorChanged().
     Q_EMIT designModeBehaviorChanged(value);
-    if (d->toolBox)
-        d->toolBox->toolBar()->setDesignModeBehavior(value);
     reportDesignMode(value);
     d->designModeBehavior = value;
 

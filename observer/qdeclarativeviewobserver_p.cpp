@@ -15,8 +15,6 @@
 #include "qdeclarativeview.h"
 #include "qdeclarativeviewobserver.h"
 #include "subcomponenteditortool.h"
-#include "toolbox.h"
-#include "toolboxwiring.h"
 #include "zoomtool.h"
 
 #include <QtCore/qdebug.h>
@@ -39,6 +37,12 @@ QDeclarativeViewObserverPrivate::QDeclarativeViewObserverPrivate(QDeclarativeVie
 }
 
 QDeclarativeViewObserverPrivate::~QDeclarativeViewObserverPrivate() = default;
+
+QDeclarativeViewObserver::ToolBoxFactory &QDeclarativeViewObserverPrivate::toolBoxFactory()
+{
+    static QDeclarativeViewObserver::ToolBoxFactory factory = nullptr;
+    return factory;
+}
 
 QDeclarativeView *QDeclarativeViewObserverPrivate::observedView() const
 {
@@ -292,7 +296,13 @@ void QDeclarativeViewObserverPrivate::_q_setToolBoxVisible(bool visible)
     if (!toolBox) {
         if (!visible)
             return;
-        toolBox = createObserverToolBox(observer, this, view);
+        const QDeclarativeViewObserver::ToolBoxFactory factory = toolBoxFactory();
+        if (!factory) {
+            qWarning().noquote() << QStringLiteral("Observer: no toolbox to show: this build of "
+                                                   "the observer was given none");
+            return;
+        }
+        toolBox = factory(observer, this, view);
     }
     toolBox->setVisible(visible);
 }

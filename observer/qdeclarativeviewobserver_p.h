@@ -12,6 +12,7 @@
 #include "edittoolhost.h"
 #include "observerprotocol.h"
 #include "qdeclarativeview.h"
+#include "qdeclarativeviewobserver.h"
 
 #include <QtCore/qhash.h>
 #include <QtCore/qlist.h>
@@ -39,7 +40,6 @@ struct ObserverMessage;
 class QDeclarativeObserverService;
 class QDeclarativeViewObserver;
 class SubcomponentEditorTool;
-class ToolBox;
 class ZoomTool;
 
 // The state of a QDeclarativeViewObserver, and the host of its tools: picking the editable items
@@ -52,6 +52,8 @@ public:
     ~QDeclarativeViewObserverPrivate() override;
 
     static QDeclarativeViewObserverPrivate *get(QDeclarativeViewObserver *observer);
+    // One for the process: every observer's toolbox is the same kind of window.
+    static QDeclarativeViewObserver::ToolBoxFactory &toolBoxFactory();
 
     QDeclarativeView *view = nullptr;
     QDeclarativeViewObserver *observer;
@@ -73,7 +75,7 @@ public:
     bool showAppOnTop = false;
     bool animationPaused = false;
     double animationSpeed = 1.0;
-    QPointer<ToolBox> toolBox;
+    QPointer<QWidget> toolBox;
     // The selected and the highlighted items, watched for leaving the item tree.
     DetachWatch *selectionWatch;
     DetachWatch *highlightWatch;

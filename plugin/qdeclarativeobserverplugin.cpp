@@ -3,6 +3,7 @@
 #include "qdeclarativeobserverservice.h"
 #include "qdeclarativeview.h"
 #include "qdeclarativeviewobserver.h"
+#include "toolboxwiring.h"
 
 QDeclarativeObserverPlugin::QDeclarativeObserverPlugin() = default;
 
@@ -21,6 +22,7 @@ void QDeclarativeObserverPlugin::activate()
     // Only the first view is observed. An observer made by an earlier call is left alone: it
     // stays a child of its view and dies with it.
     QDeclarativeView *view = views.first();
+    useObserverToolBox();
     observer = new QDeclarativeViewObserver(view, view);
 }
 

@@ -4,4 +4,4 @@ observer_add_test(tst_declarativepositioners SOURCES tst_declarativepositioners.
 observer_add_test(tst_declarativeitemproperties SOURCES tst_declarativeitemproperties.cpp
                   qmlsnippet.h)
 # The observer on laid-out items.
-observer_add_test(tst_observerlayout SOURCES tst_observerlayout.cpp LIBS observercore)
+observer_add_test(tst_observerlayout SOURCES tst_observerlayout.cpp LIBS observerprivate)

@@ -3,4 +3,4 @@ observer_add_test(tst_declarativestates SOURCES tst_declarativestates.cpp qmlsni
                   manualclock.h LIBS Qt5::CorePrivate)
 # The observer's frames on items that a transition moves.
 observer_add_test(tst_statesobserver SOURCES tst_statesobserver.cpp manualclock.h
-                  fixtures/states/transition.qml LIBS observercore Qt5::CorePrivate)
+                  fixtures/states/transition.qml LIBS observerprivate Qt5::CorePrivate)

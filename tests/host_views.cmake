@@ -2,7 +2,7 @@
 observer_add_test(tst_declarativeflickable SOURCES tst_declarativeflickable.cpp manualclock.h
                   LIBS Qt5::CorePrivate)
 # The observer over a scrolled Flickable.
-observer_add_test(tst_observerflickable SOURCES tst_observerflickable.cpp LIBS observercore)
+observer_add_test(tst_observerflickable SOURCES tst_observerflickable.cpp LIBS observerprivate)
 # Dragging the content with the real pointer under X.
 observer_add_test(tst_flickable_x11 X11 SOURCES tst_flickable_x11.cpp)
 # ListView: delegates for the rows in sight, model edits, the current row, keys, the highlight.

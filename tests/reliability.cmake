@@ -1,16 +1,17 @@
 # Suites: faults (objects, views, clients and plugin files that go away or go wrong) and the soak
 # over TCP.
 
-observer_add_test(tst_faults_destroyed SOURCES tst_faults_destroyed.cpp LIBS observercore)
-observer_add_test(tst_faults_moveobject SOURCES tst_faults_moveobject.cpp LIBS observercore)
-observer_add_test(tst_faults_view SOURCES tst_faults_view.cpp LIBS observercore)
+observer_add_test(tst_faults_destroyed SOURCES tst_faults_destroyed.cpp LIBS observerprivate)
+observer_add_test(tst_faults_moveobject SOURCES tst_faults_moveobject.cpp LIBS observerprivate)
+observer_add_test(tst_faults_view SOURCES tst_faults_view.cpp LIBS observerprivate observertoolbox)
 # Imports fetched over loopback HTTP while things go away.
 observer_add_test(tst_faults_remoteimport SOURCES tst_faults_remoteimport.cpp
-                  common/httpfixtureserver.h LIBS observercore Qt5::Network)
+                  common/httpfixtureserver.h LIBS observerprivate Qt5::Network)
 # Compares the process's colour provider, a QtQml private.
 observer_add_test(tst_faults_imports SOURCES tst_faults_imports.cpp
-                  LIBS observercore Qt5::QmlPrivate)
-observer_add_test(tst_faults_settings SOURCES tst_faults_settings.cpp LIBS observercore)
+                  LIBS observerprivate Qt5::QmlPrivate)
+observer_add_test(tst_faults_settings SOURCES tst_faults_settings.cpp
+    LIBS observerprivate observertoolbox)
 
 # The clients' decoder of observer messages.
 observer_add_test(tst_faults_clientdecode SOURCES tst_faults_clientdecode.cpp)

@@ -6,6 +6,7 @@
 
 #include "common/faultsupport.h"
 #include "toolbox.h"
+#include "toolboxwiring.h"
 
 #include <QtCore/qdiriterator.h>
 #include <QtCore/qsettings.h>
@@ -40,6 +41,7 @@ private:
 
 void tst_FaultsSettings::initTestCase()
 {
+    useObserverToolBox();
     QVERIFY(home.isValid());
     // Before anything reads a settings path: the store is looked up once per process.
     qputenv("HOME", QFile::encodeName(home.path()));

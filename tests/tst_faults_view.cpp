@@ -5,6 +5,7 @@
 #include "testmain.h"
 
 #include "common/faultsupport.h"
+#include "toolboxwiring.h"
 
 #include <QtCore/qtemporarydir.h>
 #include <QtWidgets/qgraphicsscene.h>
@@ -28,6 +29,7 @@ void tst_FaultsView::initTestCase()
     // The toolbox stores its geometry when it goes: not into the user's settings.
     QVERIFY(config.isValid());
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+    useObserverToolBox();
 }
 
 void tst_FaultsView::viewDestroyedWhileObserved_data()

@@ -105,6 +105,7 @@ QStringList list(std::initializer_list<const char *> items)
 
 void tst_ToolBoxObserver::initTestCase()
 {
+    useObserverToolBox();
     QVERIFY(config.isValid());
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config.path());
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, config.path());

@@ -1,8 +1,7 @@
 #include "toolboxwiring.h"
 
-#include "colorpickertool.h"
+#include "observerprotocol.h"
 #include "qdeclarativeviewobserver.h"
-#include "qdeclarativeviewobserver_p.h"
 #include "qmltoolbar.h"
 #include "toolbox.h"
 
@@ -13,9 +12,8 @@ namespace {
 // of a button asks for a change. The toolbar's public slots show a state without signalling it.
 void showObserverState(QDeclarativeViewObserver *observer, QmlToolBar *toolBar)
 {
-    const QDeclarativeViewObserverPrivate *d = QDeclarativeViewObserverPrivate::get(observer);
-    toolBar->setDesignModeBehavior(d->designModeBehavior);
-    switch (d->toolMode) {
+    toolBar->setDesignModeBehavior(observer->designModeBehavior());
+    switch (observer->toolMode()) {
     case ObserverProtocol::SingleSelectMode:
         toolBar->activateSelectTool();
         break;
@@ -29,9 +27,9 @@ void showObserverState(QDeclarativeViewObserver *observer, QmlToolBar *toolBar)
         toolBar->activateColorPicker();
         break;
     }
-    toolBar->setAnimationSpeed(d->animationSpeed);
-    toolBar->setAnimationPaused(d->animationPaused);
-    toolBar->setColorBoxColor(d->colorPickerTool->selectedColor());
+    toolBar->setAnimationSpeed(observer->animationSpeed());
+    toolBar->setAnimationPaused(observer->animationPaused());
+    toolBar->setColorBoxColor(observer->selectedColor());
 }
 
 } // namespace
@@ -78,4 +76,13 @@ ToolBox *createObserverToolBox(QDeclarativeViewObserver *observer, QObject *priv
 
     showObserverState(observer, toolBar);
     return toolBox;
+}
+
+void useObserverToolBox()
+{
+    QDeclarativeViewObserver::setToolBoxFactory([](QDeclarativeViewObserver *observer,
+                                                   QObject *toolSlots,
+                                                   QWidget *parentView) -> QWidget * {
+        return createObserverToolBox(observer, toolSlots, parentView);
+    });
 }

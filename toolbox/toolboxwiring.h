@@ -18,4 +18,8 @@ class ToolBox;
 ToolBox *createObserverToolBox(QDeclarativeViewObserver *observer, QObject *privateObject,
                                QWidget *parentView);
 
+// Makes createObserverToolBox() the toolbox of every observer of the process, the one it shows
+// when asked to.
+void useObserverToolBox();
+
 #endif // TOOLBOXWIRING_H

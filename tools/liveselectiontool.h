@@ -8,6 +8,7 @@
 #include "selectionframeset.h"
 
 #include <QtCore/qpointer.h>
+#include <QtWidgets/qgraphicsitem.h>
 
 #include <functional>
 

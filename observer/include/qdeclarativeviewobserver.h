@@ -10,6 +10,7 @@
 
 QT_BEGIN_NAMESPACE
 class QGraphicsItem;
+class QWidget;
 QT_END_NAMESPACE
 class QDeclarativeView;
 class QDeclarativeViewObserverPrivate;
@@ -28,6 +29,12 @@ public:
 
     QDeclarativeView *view() const;
     bool showAppOnTop() const;
+    // The current tool, an ObserverProtocol::ToolMode.
+    int toolMode() const;
+    qreal animationSpeed() const;
+    bool animationPaused() const;
+    // The color the color picker last picked.
+    QColor selectedColor() const;
 
     QList<QGraphicsItem *> selection() const;
     void setSelection(const QList<QGraphicsItem *> &items);
@@ -44,6 +51,14 @@ public:
     void reportShowAppOnTop(bool appOnTop);
     void reportAnimationSpeed(qreal speed);
     void reportAnimationPaused(bool paused);
+
+    // Makes the toolbox window that _q_setToolBoxVisible() shows, given the observer, the object
+    // whose slots switch the tools and the view to parent the window to. The toolbox lives above
+    // the observer, so whoever links both hands its factory in (the plugin does, before it makes
+    // an observer); the observer shows, hides and deletes the window it made.
+    using ToolBoxFactory = QWidget *(*)(QDeclarativeViewObserver *observer, QObject *toolSlots,
+                                        QWidget *parentView);
+    static void setToolBoxFactory(ToolBoxFactory factory);
 
 public Q_SLOTS:
     void sendColorChanged(const QColor &color);
