@@ -19,11 +19,18 @@ public:
     QmlSnippet()
     {
         QDeclarativeItemTypes::registerTypes();
-        m_engine.setOutputWarningsToStandardError(false);
-        QObject::connect(&m_engine, &QQmlEngine::warnings, &m_engine,
-                         [this](const QList<QQmlError> &errors) {
+        collectWarnings(&m_engine, &warnings);
+    }
+
+    // Has `engine` put its warnings, as "url:line:column: message", in `warnings` instead of
+    // printing them.
+    static void collectWarnings(QQmlEngine *engine, QStringList *warnings)
+    {
+        engine->setOutputWarningsToStandardError(false);
+        QObject::connect(engine, &QQmlEngine::warnings, engine,
+                         [warnings](const QList<QQmlError> &errors) {
                              for (const QQmlError &error : errors)
-                                 warnings.append(error.toString());
+                                 warnings->append(error.toString());
                          });
     }
 
@@ -53,7 +60,12 @@ public:
     // The object with QML id `id` in the scene.
     template<typename T = QDeclarativeItem> T *object(const QString &id) const
     {
-        QQmlContext *context = QQmlEngine::contextForObject(m_root.data());
+        return object<T>(m_root.data(), id);
+    }
+    // The object with QML id `id` in the scene whose root object is `root`.
+    template<typename T = QDeclarativeItem> static T *object(QObject *root, const QString &id)
+    {
+        QQmlContext *context = QQmlEngine::contextForObject(root);
         return context ? qvariant_cast<T *>(context->contextProperty(id)) : nullptr;
     }
 

@@ -24,7 +24,7 @@ void captureWarnings(QtMsgType type, const QMessageLogContext &, const QString &
 
 QString importFixture(const QString &name)
 {
-    return FaultTest::fixture(QString(QStringLiteral("imports/") + name));
+    return testFixture(QStringLiteral("reliability/imports/") + name);
 }
 
 } // namespace

@@ -58,8 +58,7 @@ void tst_FaultsView::viewDestroyedWhileObserved()
 
     QDeclarativeObserverService *service = QDeclarativeObserverService::instance();
     QSignalSpy sent(service, &QDeclarativeObserverService::messageSent);
-    auto *view = new QDeclarativeView(
-        QUrl::fromLocalFile(FaultTest::fixture(QStringLiteral("objects.qml"))));
+    auto *view = new QDeclarativeView(testFixtureUrl(QStringLiteral("reliability/objects.qml")));
     QVERIFY(view->rootObject());
     view->show();
     QPointer<QDeclarativeView> viewGuard = view;
@@ -134,7 +133,7 @@ void tst_FaultsView::viewDestroyedWhileObserved()
     QCOMPARE(sent.count(), 0);
 
     // A new view is observed as the first one was.
-    QDeclarativeView next(QUrl::fromLocalFile(FaultTest::fixture(QStringLiteral("objects.qml"))));
+    QDeclarativeView next(testFixtureUrl(QStringLiteral("reliability/objects.qml")));
     auto *nextObserver = new QDeclarativeViewObserver(&next, &next);
     QVERIFY(nextObserver);
     QCOMPARE(sent.count(), 1);

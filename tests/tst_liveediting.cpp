@@ -597,7 +597,7 @@ void tst_LiveEditing::clearComponentCacheKeepsBindings()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     scene.inject(createObject(QStringLiteral("Badge { objectName: \"made\"; level: 2 }"),
                               idOf(scene.root()), quick,
-                              toolsFixture(QStringLiteral("probe.qml"))));
+                              testFixture(QStringLiteral("tools/probe.qml"))));
     const QList<QObject *> made = madeUnder(scene.root());
     QCOMPARE(made.size(), 1);
     QCOMPARE(made.first()->property("width").toReal(), 20.0);

@@ -21,19 +21,6 @@ const QPoint onGrandchild(180, 30); // nested two deep in group
 const QPoint onLone(200, 180);
 const QPoint onEmpty(60, 200); // background only
 
-// Runs once the items menu is open: hands the menu to the check, then closes it unless the
-// check triggered an entry.
-void whenMenuOpens(const std::function<void(QMenu *)> &check)
-{
-    QTimer::singleShot(0, [check]() {
-        auto menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        QVERIFY2(menu, "no menu open");
-        check(menu);
-        if (menu->isVisible())
-            menu->close();
-    });
-}
-
 QStringList texts(const QList<QAction *> &actions)
 {
     QStringList list;

@@ -113,12 +113,7 @@ void tst_ObserverCtl::init()
 
 void tst_ObserverCtl::cleanup()
 {
-    if (m_host) {
-        m_host->kill();
-        m_host->waitForFinished();
-        delete m_host;
-        m_host = nullptr;
-    }
+    endProcess(m_host);
 }
 
 tst_ObserverCtl::Run tst_ObserverCtl::ctl(const QStringList &args, const QByteArray &input,

@@ -9,33 +9,14 @@ using namespace SelectionTest;
 
 namespace {
 
-class FlickableScene : public ObservedScene
+class FlickableScene : public DesignScene
 {
 public:
-    FlickableScene() : ObservedScene(QStringLiteral("flickable.qml"), QStringLiteral("views"))
+    FlickableScene() : DesignScene(QStringLiteral("flickable.qml"), QStringLiteral("views"))
     {
         // Scrolled so that the marker at (20, 200) of the content shows at (20, 50).
         item("flick")->setProperty("contentY", 150);
-        setDesignMode(true);
         takeSent();
-    }
-
-    LiveSelectionTool *tool() const { return d->selectionTool; }
-    QStringList selected() const { return namesOf(observer->selection()); }
-    QRectF frameRect(const char *name) const
-    {
-        QGraphicsPolygonItem *frame = tool()->frames().frameFor(item(name));
-        return frame ? frame->polygon().boundingRect() : QRectF();
-    }
-    void click(const QPoint &pos)
-    {
-        mouse(QEvent::MouseButtonPress, pos, Qt::LeftButton, Qt::LeftButton);
-        mouse(QEvent::MouseButtonRelease, pos, Qt::LeftButton, Qt::NoButton);
-    }
-    void mouse(QEvent::Type type, const QPoint &pos, Qt::MouseButton button,
-               Qt::MouseButtons buttons)
-    {
-        sendMouse(viewport, type, pos, button, buttons, Qt::NoModifier);
     }
 };
 

@@ -11,35 +11,12 @@ using namespace SelectionTest;
 namespace {
 
 // The laid-out scene, observed in design mode with the selection tool current.
-class LayoutScene : public ObservedScene
+class LayoutScene : public DesignScene
 {
 public:
-    LayoutScene() : ObservedScene(QStringLiteral("laidout.qml"), QStringLiteral("layout"))
-    {
-        setDesignMode(true);
-        takeSent();
-    }
+    LayoutScene() : DesignScene(QStringLiteral("laidout.qml"), QStringLiteral("layout")) { }
 
-    LiveSelectionTool *tool() const { return d->selectionTool; }
-    QStringList selected() const { return namesOf(observer->selection()); }
-    QStringList highlighted() const { return namesOf(d->highlighter->highlightedItems()); }
-    void select(const QStringList &names)
-    {
-        QList<QGraphicsItem *> list;
-        for (const QString &name : names)
-            list.append(item(name.toLatin1().constData()));
-        observer->setSelection(list);
-    }
-    QRectF frameRect(const char *name) const
-    {
-        QGraphicsPolygonItem *frame = tool()->frames().frameFor(item(name));
-        return frame ? frame->polygon().boundingRect() : QRectF();
-    }
-    void mouse(QEvent::Type type, const QPoint &pos, Qt::MouseButton button,
-               Qt::MouseButtons buttons)
-    {
-        sendMouse(viewport, type, pos, button, buttons, Qt::NoModifier);
-    }
+    void select(const QStringList &names) { observer->setSelection(items(names)); }
 };
 
 } // namespace

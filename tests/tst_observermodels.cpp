@@ -105,7 +105,7 @@ void tst_ObserverModels::pickDelegate()
     scene.click(pos);
     QCOMPARE(scene.selected(), expected);
     scene.observer->setSelection({});
-    scene.hover(pos);
+    scene.move(pos);
     QCOMPARE(scene.highlighted(), expected);
     // The first-hit pick and the whole stack agree.
     QCOMPARE(namesOf(scene.d->editableItemsAt(pos).mid(0, 1)), expected);
@@ -231,7 +231,7 @@ void tst_ObserverModels::givenUpDelegate()
     } else if (role == QLatin1String("child selected")) {
         scene.observer->setSelection({mark.data(), scene.named("row-a")});
     } else if (role == QLatin1String("hovered")) {
-        scene.hover(QPoint(20, 45));
+        scene.move(QPoint(20, 45));
         QCOMPARE(scene.highlighted(), names({"row-b"}));
     } else if (role == QLatin1String("client-selected")) {
         scene.inject(message(ObserverProtocol::SetCurrentObjects, qint32(1), qint32(rowId)));
@@ -295,7 +295,7 @@ void tst_ObserverModels::givenUpDelegate()
     QCOMPARE(scene.takeSent(), QStringList());
     const QStringList next =
         outer ? names({"row-b"}) : (scrolled ? names({"row-l"}) : names({"row-c"}));
-    scene.hover(QPoint(20, 45));
+    scene.move(QPoint(20, 45));
     QCOMPARE(scene.highlighted(), next);
     scene.click(QPoint(20, 45));
     QCOMPARE(scene.selected(), next);

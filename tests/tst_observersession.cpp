@@ -77,12 +77,7 @@ void tst_ObserverSession::init()
 
 void tst_ObserverSession::cleanup()
 {
-    if (m_host) {
-        m_host->kill();
-        m_host->waitForFinished();
-        delete m_host;
-        m_host = nullptr;
-    }
+    endProcess(m_host);
 }
 
 bool tst_ObserverSession::startSession(PtyTerminal &terminal)

@@ -37,12 +37,7 @@ void tst_ObserverSessionX11::initTestCase()
 
 void tst_ObserverSessionX11::cleanup()
 {
-    if (m_host) {
-        m_host->kill();
-        m_host->waitForFinished();
-        delete m_host;
-        m_host = nullptr;
-    }
+    endProcess(m_host);
 }
 
 bool tst_ObserverSessionX11::click(int x, int y, const QStringList &modifiers)

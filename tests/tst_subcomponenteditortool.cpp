@@ -14,14 +14,6 @@ using namespace ToolsTest;
 
 namespace {
 
-class TypedChild : public QGraphicsRectItem
-{
-public:
-    TypedChild(int type, QGraphicsItem *parent) : QGraphicsRectItem(0, 0, 5, 5, parent), t(type) { }
-    int type() const override { return t; }
-    int t;
-};
-
 QRectF sceneBounds(QGraphicsItem *item)
 {
     return item->mapToScene(item->boundingRect() | item->childrenBoundingRect()).boundingRect();

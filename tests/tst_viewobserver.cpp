@@ -668,7 +668,7 @@ void tst_ViewObserver::viewStatusRestartsContext()
     // A file that fails to load brings no new scene: no Reloaded, but the old scene's context
     // is gone and the client hears of the empty path.
     scene.takeSent();
-    scene.view.setSource(QUrl::fromLocalFile(fixture(QStringLiteral("broken.qml"))));
+    scene.view.setSource(testFixtureUrl(QStringLiteral("observer/broken.qml")));
     QCOMPARE(scene.view.status(), QDeclarativeView::Error);
     const QStringList failed = scene.takeSent();
     QVERIFY2(!failed.contains(QStringLiteral("Reloaded")),

@@ -14,18 +14,6 @@
 
 using namespace ObserverTest;
 
-namespace {
-
-class TypedChild : public QGraphicsRectItem
-{
-public:
-    TypedChild(int type, QGraphicsItem *parent) : QGraphicsRectItem(0, 0, 5, 5, parent), t(type) { }
-    int type() const override { return t; }
-    int t;
-};
-
-} // namespace
-
 class tst_ViewObserverContext : public QObject
 {
     Q_OBJECT

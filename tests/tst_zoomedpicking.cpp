@@ -40,17 +40,6 @@ QStringList sorted(QStringList list)
     return list;
 }
 
-void whenMenuOpens(const std::function<void(QMenu *)> &check)
-{
-    QTimer::singleShot(0, [check]() {
-        auto menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        QVERIFY2(menu, "no menu open");
-        check(menu);
-        if (menu->isVisible())
-            menu->close();
-    });
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(ZoomSteps)

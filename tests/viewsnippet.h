@@ -5,6 +5,7 @@
 #include "qdeclarativeitem.h"
 #include "qdeclarativeitemview.h"
 #include "qdeclarativeview.h"
+#include "qmlsnippet.h"
 
 #include <QtCore/qdir.h>
 #include <QtCore/qfile.h>
@@ -15,19 +16,12 @@
 #include <algorithm>
 
 // A QML scene made from text and shown in a QDeclarativeView (so that keys and the mouse reach
-// it as in qmlhost), with the engine's warnings collected instead of printed.
+// it as in qmlhost), with the engine's warnings collected instead of printed (as QmlSnippet
+// does).
 class ViewSnippet
 {
 public:
-    ViewSnippet()
-    {
-        m_view.engine()->setOutputWarningsToStandardError(false);
-        QObject::connect(m_view.engine(), &QQmlEngine::warnings, m_view.engine(),
-                         [this](const QList<QQmlError> &errors) {
-                             for (const QQmlError &error : errors)
-                                 warnings.append(error.toString());
-                         });
-    }
+    ViewSnippet() { QmlSnippet::collectWarnings(m_view.engine(), &warnings); }
 
     // Loads `qml` (an `import QtQuick 1.1` scene); false with the errors in `warnings`.
     bool load(const QByteArray &qml)
@@ -53,8 +47,7 @@ public:
 
     template<typename T = QDeclarativeItem> T *object(const QString &id) const
     {
-        QQmlContext *context = QQmlEngine::contextForObject(m_view.rootObject());
-        return context ? qvariant_cast<T *>(context->contextProperty(id)) : nullptr;
+        return QmlSnippet::object<T>(m_view.rootObject(), id);
     }
     QDeclarativeView *view() { return &m_view; }
     QObject *root() const { return m_view.rootObject(); }

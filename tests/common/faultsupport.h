@@ -20,11 +20,6 @@ namespace FaultTest {
 
 using namespace ObserverTest;
 
-inline QString fixture(const QString &name)
-{
-    return testFixture(QStringLiteral("reliability/") + name);
-}
-
 // Runs what deleteLater() and a script's destroy() queued.
 inline void processDeferredDeletes()
 {

@@ -20,19 +20,18 @@
 
 #include <QtCore/qdatastream.h>
 #include <QtCore/qpointer.h>
+#include <QtCore/qtimer.h>
 #include <QtGui/qevent.h>
 #include <QtGui/qkeysequence.h>
 #include <QtTest/qsignalspy.h>
 #include <QtTest/qtest.h>
 #include <QtWidgets/qapplication.h>
 #include <QtWidgets/qgraphicsitem.h>
+#include <QtWidgets/qmenu.h>
+
+#include <functional>
 
 namespace ObserverTest {
-
-inline QString fixture(const QString &name)
-{
-    return testFixture(QStringLiteral("observer/") + name);
-}
 
 // Object names for data rows.
 inline QStringList names(std::initializer_list<const char *> list)
@@ -165,6 +164,28 @@ inline void doubleClick(QWidget *widget, const QPoint &pos, Qt::MouseButton butt
 {
     sendMouse(widget, QEvent::MouseButtonDblClick, pos, button, button);
 }
+
+// Runs once a popup menu is open (the items menu of a right click): hands the menu to the check,
+// then closes it unless the check triggered an entry.
+inline void whenMenuOpens(const std::function<void(QMenu *)> &check)
+{
+    QTimer::singleShot(0, [check]() {
+        auto menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        QVERIFY2(menu, "no menu open");
+        check(menu);
+        if (menu->isVisible())
+            menu->close();
+    });
+}
+
+// A plain item that reports the given item type, as the overlays' own items do.
+class TypedChild : public QGraphicsRectItem
+{
+public:
+    TypedChild(int type, QGraphicsItem *parent) : QGraphicsRectItem(0, 0, 5, 5, parent), t(type) { }
+    int type() const override { return t; }
+    int t;
+};
 
 // Records the types of the events that reach it; installed before the observer, it sees what
 // the observer lets through.

@@ -16,11 +16,6 @@ namespace ToolsTest {
 
 using namespace ObserverTest;
 
-inline QString toolsFixture(const QString &name)
-{
-    return testFixture(QStringLiteral("tools/") + name);
-}
-
 // Records the messages written through Qt's message channel while it exists, and passes them
 // on to the handler that was installed before.
 class MessageRecorder
