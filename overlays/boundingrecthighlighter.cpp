@@ -21,6 +21,8 @@ namespace {
 // Ten steps of 30 ms fade the outer line in over 300 ms.
 constexpr int fadeInterval = 30;
 constexpr int fadeSteps = 10;
+// Released boxes kept for reuse, at most.
+constexpr int maxSpareBoxes = 2048;
 
 struct Watch
 {
@@ -89,7 +91,7 @@ void BoundingRectHighlighter::highlightItems(const QList<QGraphicsObject *> &ite
         const QSet<BoundingBox *> kept(newBoxes.cbegin(), newBoxes.cend());
         for (BoundingBox *box : oldBoxes) {
             if (!kept.contains(box))
-                releaseBox(box);
+                retireBox(box);
         }
         activeBoxes = newBoxes;
     }
@@ -107,8 +109,9 @@ void BoundingRectHighlighter::clearBoxes()
         return;
     animationTimer->stop();
     const QList<BoundingBox *> boxes = activeBoxes;
+    activeBoxes.clear();
     for (BoundingBox *box : boxes)
-        releaseBox(box);
+        retireBox(box);
 }
 
 QList<BoundingBox *> BoundingRectHighlighter::boxes() const
@@ -142,10 +145,9 @@ BoundingBox *BoundingRectHighlighter::acquireBox(QGraphicsObject *item)
 {
     BoundingBox *box = nullptr;
     if (!spareBoxes.isEmpty() && !spareBoxes.last()->trackedItem) {
+        // Shown once placed: its last lines are never drawn.
         box = spareBoxes.takeLast();
         box->track(item);
-        box->innerPolygon->show();
-        box->outerPolygon->show();
     } else {
         box = new BoundingBox(item, this, this);
     }
@@ -159,11 +161,22 @@ BoundingBox *BoundingRectHighlighter::acquireBox(QGraphicsObject *item)
 
 void BoundingRectHighlighter::releaseBox(BoundingBox *box)
 {
+    activeBoxes.removeOne(box);
+    retireBox(box);
+}
+
+void BoundingRectHighlighter::retireBox(BoundingBox *box)
+{
     geometry.unfollow(box->trackedAddress);
     box->untrack();
+    if (spareBoxes.size() >= maxSpareBoxes) {
+        delete box->innerPolygon;
+        delete box->outerPolygon;
+        delete box;
+        return;
+    }
     box->innerPolygon->hide();
     box->outerPolygon->hide();
-    activeBoxes.removeOne(box);
     spareBoxes.append(box);
 }
 
@@ -224,6 +237,9 @@ bool BoundingRectHighlighter::placeBox(BoundingBox *box)
         box->innerPolygon->setPolygon(inner);
     if (box->outerPolygon->polygon() != around)
         box->outerPolygon->setPolygon(around);
+    // A box taken from the spare ones shows from here on.
+    box->innerPolygon->show();
+    box->outerPolygon->show();
     return true;
 }
 

@@ -19,7 +19,7 @@ class DeferredRefresh;
 // under the pointer. A second overlay layer in the view's scene; each frame is a box of two
 // polygons, its child items, whose outer line fades in whenever a frame is added. A box follows
 // its item as it moves, once per pass of the event loop; released
-// boxes are kept for reuse.
+// boxes are hidden and kept for reuse, up to a bound.
 class BoundingRectHighlighter : public LiveLayerItem
 {
     Q_OBJECT
@@ -48,6 +48,9 @@ private:
     BoundingBox *findBox(QGraphicsObject *item, const QList<BoundingBox *> &boxes) const;
     BoundingBox *acquireBox(QGraphicsObject *item);
     void releaseBox(BoundingBox *box);
+    // Lets go of the box's item and keeps the box, hidden, for reuse (up to a bound); the
+    // caller takes it off the active ones.
+    void retireBox(BoundingBox *box);
     void updateBoxes(bool animate);
     void updateMovedBoxes();
     // Puts the box's lines around its item; false (and no box left) when the item is gone.

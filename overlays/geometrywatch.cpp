@@ -2,6 +2,7 @@
 
 #include <QtCore/qmetaobject.h>
 #include <QtCore/qset.h>
+#include <QtCore/qvarlengtharray.h>
 #include <QtWidgets/qgraphicsitem.h>
 #include <QtWidgets/qgraphicstransform.h>
 
@@ -9,8 +10,9 @@
 
 namespace {
 
-// Objects kept connected without being watched, at most.
-constexpr int maxLingering = 2048;
+// Objects kept connected without being watched, at least (a watch that once followed more
+// keeps as many).
+constexpr int minLingering = 2048;
 
 // The notify signals of a transform's properties (a Rotation's angle, origin and axis, ...),
 // looked up once for each class.
@@ -49,27 +51,141 @@ const QVector<int> &itemSignalIndexes()
 
 } // namespace
 
-// Hears the change signals of one transform for a watch: a transform's signals are known only
-// by index, and a slot of its own tells which transform changed without asking sender().
+class GeometryWatchRelay;
+
+// The connections of every watch in the application's thread: one relay for each object that
+// at least one watch holds, connected to the object's signals once however many watches hold it.
+// It lives as long as some watch does.
+class GeometryWatchHub
+{
+public:
+    static GeometryWatchHub *attach();
+    static void detach();
+
+    // The watch hears the object's changes from now on; connects it if no watch held it.
+    void hold(GeometryWatch *watch, QObject *object, bool isItem);
+    // The watch hears no more of the object; the last watch to let go disconnects it.
+    void drop(GeometryWatch *watch, QObject *object);
+    // From the object's relay: tells each watch that holds it, in the order they came.
+    void changed(QObject *object);
+
+private:
+    struct Entry
+    {
+        // Null once gone: a new object may come at the address of a destroyed one.
+        QPointer<QObject> object;
+        GeometryWatchRelay *relay = nullptr;
+        QVarLengthArray<GeometryWatch *, 2> watches;
+    };
+    QHash<QObject *, Entry> m_entries;
+    int m_users = 0;
+    static GeometryWatchHub *s_hub;
+};
+
+GeometryWatchHub *GeometryWatchHub::s_hub = nullptr;
+
+// Hears the change signals of one object for the hub: a transform's signals are known only by
+// index, and a slot of its own tells which object changed without asking sender(), which would
+// search every connection made to the receiver. Deleting the relay drops all of the object's
+// connections at once.
 class GeometryWatchRelay : public QObject
 {
     Q_OBJECT
 public:
-    GeometryWatchRelay(GeometryWatch *watch, QObject *transform)
-        : m_watch(watch), m_transform(transform)
-    {
-    }
+    GeometryWatchRelay(GeometryWatchHub *hub, QObject *object) : m_hub(hub), m_object(object) { }
 
 public Q_SLOTS:
-    void changed() { m_watch->notify(m_transform); }
+    void changed() { m_hub->changed(m_object); }
 
 private:
-    GeometryWatch *m_watch;
-    QObject *m_transform;
+    GeometryWatchHub *m_hub;
+    QObject *m_object;
 };
 
+GeometryWatchHub *GeometryWatchHub::attach()
+{
+    if (!s_hub)
+        s_hub = new GeometryWatchHub;
+    ++s_hub->m_users;
+    return s_hub;
+}
+
+void GeometryWatchHub::detach()
+{
+    Q_ASSERT(s_hub && s_hub->m_users > 0);
+    if (--s_hub->m_users > 0)
+        return;
+    // Every watch dropped what it held as it went.
+    Q_ASSERT(s_hub->m_entries.isEmpty());
+    delete s_hub;
+    s_hub = nullptr;
+}
+
+void GeometryWatchHub::hold(GeometryWatch *watch, QObject *object, bool isItem)
+{
+    Entry &entry = m_entries[object];
+    if (entry.relay && entry.object != object) {
+        // A destroyed object's, at the same address: its connections went with it, and the
+        // watches that held it hold nothing of this one.
+        delete entry.relay;
+        entry.relay = nullptr;
+        entry.watches.clear();
+    }
+    if (!entry.relay) {
+        entry.object = object;
+        entry.relay = new GeometryWatchRelay(this, object);
+        static const int slot = GeometryWatchRelay::staticMetaObject.indexOfSlot("changed()");
+        const QVector<int> signalIndexes =
+            isItem ? itemSignalIndexes() : transformSignalIndexes(object->metaObject());
+        for (int signal : signalIndexes)
+            QMetaObject::connect(object, signal, entry.relay, slot);
+    }
+    if (!entry.watches.contains(watch))
+        entry.watches.append(watch);
+}
+
+void GeometryWatchHub::drop(GeometryWatch *watch, QObject *object)
+{
+    const auto it = m_entries.find(object);
+    if (it == m_entries.end())
+        return;
+    const int index = it.value().watches.indexOf(watch);
+    if (index < 0)
+        return;
+    it.value().watches.remove(index);
+    if (!it.value().watches.isEmpty())
+        return;
+    // Safe once the object has gone, and inside the relay's own slot: nothing of it is used
+    // after the call that got here.
+    delete it.value().relay;
+    m_entries.erase(it);
+}
+
+void GeometryWatchHub::changed(QObject *object)
+{
+    const auto it = m_entries.constFind(object);
+    if (it == m_entries.cend())
+        return;
+    if (it.value().watches.size() == 1) {
+        it.value().watches.first()->notify(object);
+        return;
+    }
+    // A watch's slot may let go of the object, or destroy another watch: each is asked for
+    // only while it still holds the object.
+    const QVarLengthArray<GeometryWatch *, 2> watches = it.value().watches;
+    for (GeometryWatch *watch : watches) {
+        const auto now = m_entries.constFind(object);
+        if (now == m_entries.cend())
+            return;
+        if (now.value().watches.contains(watch))
+            watch->notify(object);
+    }
+}
+
 GeometryWatch::GeometryWatch(QObject *receiver, const char *slot)
-    : m_receiver(receiver), m_slot(receiver->metaObject()->indexOfSlot(slot))
+    : m_hub(GeometryWatchHub::attach()),
+      m_receiver(receiver),
+      m_slot(receiver->metaObject()->indexOfSlot(slot))
 {
     Q_ASSERT_X(m_slot >= 0, "GeometryWatch", slot);
 }
@@ -77,8 +193,10 @@ GeometryWatch::GeometryWatch(QObject *receiver, const char *slot)
 GeometryWatch::~GeometryWatch()
 {
     // The receiver may outlive its watch; no signal may reach a slot that would ask it.
-    for (auto it = m_connected.begin(); it != m_connected.end(); ++it)
-        disconnectFrom(it.value());
+    for (auto it = m_connected.cbegin(); it != m_connected.cend(); ++it)
+        disconnectFrom(it.key());
+    m_connected.clear();
+    GeometryWatchHub::detach();
 }
 
 void GeometryWatch::notify(QObject *source)
@@ -108,6 +226,7 @@ void GeometryWatch::follow(QGraphicsObject *object)
     acquire(object);
     if (m_stale)
         recountAll();
+    m_peak = qMax(m_peak, int(m_sources.size()));
 }
 
 void GeometryWatch::unfollow(QObject *object)
@@ -136,6 +255,7 @@ void GeometryWatch::followOnly(const QList<QGraphicsObject *> &objects)
         followed = object;
         acquire(object);
     }
+    m_peak = qMax(m_peak, int(m_sources.size()));
     if (m_stale)
         recountAll();
     else
@@ -150,8 +270,8 @@ bool GeometryWatch::isFollowed(QObject *sender)
     if (it == m_sources.cend()) {
         const auto connection = m_connected.find(sender);
         if (connection != m_connected.end()) {
-            disconnectFrom(connection.value());
             m_connected.erase(connection);
+            disconnectFrom(sender);
         }
         return false;
     }
@@ -186,7 +306,7 @@ QGraphicsObject *GeometryWatch::soleFollowed(QObject *sender) const
 bool GeometryWatch::isConnected(QObject *object) const
 {
     const auto it = m_connected.constFind(object);
-    return it != m_connected.cend() && it.value().object;
+    return it != m_connected.cend() && it.value();
 }
 
 // Counts the item once more: for itself when followed, or for a counted child. An item counted
@@ -267,6 +387,7 @@ void GeometryWatch::reparented(QObject *object)
     it.value().parent = newParent;
     m_stale = false;
     acquire(newParent);
+    m_peak = qMax(m_peak, int(m_sources.size()));
     release(oldParent);
     if (m_stale)
         recountAll();
@@ -293,39 +414,29 @@ void GeometryWatch::recountAll()
 
 void GeometryWatch::connectTo(QObject *object, bool isItem)
 {
-    Connection connection;
-    connection.object = object;
-    // A relay of its own for each object tells which one changed: a slot that asked sender()
-    // would search every connection made to the receiver, a thousand selected items' among
-    // them. Deleting the relay drops all of the object's connections at once.
-    auto *relay = new GeometryWatchRelay(this, object);
-    static const int slot = GeometryWatchRelay::staticMetaObject.indexOfSlot("changed()");
-    const QVector<int> signalIndexes =
-        isItem ? itemSignalIndexes() : transformSignalIndexes(object->metaObject());
-    for (int signal : signalIndexes)
-        QMetaObject::connect(object, signal, relay, slot);
-    connection.relay = relay;
-    // A destroyed object's, at the same address, lets go of its relay.
-    const auto old = m_connected.find(object);
-    if (old != m_connected.end())
-        disconnectFrom(old.value());
-    m_connected.insert(object, connection);
+    m_hub->hold(this, object, isItem);
+    // Over a destroyed object's record, at the same address.
+    m_connected.insert(object, object);
 }
 
-void GeometryWatch::disconnectFrom(Connection &connection)
+void GeometryWatch::disconnectFrom(QObject *object)
 {
-    // Safe once the object has gone: its connections went with it.
-    delete connection.relay;
-    connection.relay = nullptr;
+    m_hub->drop(this, object);
+}
+
+int GeometryWatch::lingeringLimit() const
+{
+    return qMax(minLingering, m_peak);
 }
 
 // Only the objects that stopped being watched since the last trim are looked at, not every
 // connected one, so that giving up many items one by one stays linear.
 void GeometryWatch::trimLingering()
 {
-    if (m_connected.size() - m_sources.size() <= maxLingering) {
+    const int limit = lingeringLimit();
+    if (m_connected.size() - m_sources.size() <= limit) {
         // Those taken back meanwhile would otherwise pile up in the list.
-        if (m_unwatched.size() > 2 * (maxLingering + m_connected.size()))
+        if (m_unwatched.size() > 2 * (limit + m_connected.size()))
             compactUnwatched();
         return;
     }
@@ -335,19 +446,20 @@ void GeometryWatch::trimLingering()
         const auto it = m_connected.find(object);
         if (it == m_connected.end())
             continue;
-        disconnectFrom(it.value());
         m_connected.erase(it);
+        disconnectFrom(object);
     }
     m_unwatched.clear();
     // Objects dropped without passing the list (a recount starts from an empty table).
-    if (m_connected.size() - m_sources.size() > maxLingering) {
+    if (m_connected.size() - m_sources.size() > limit) {
         for (auto it = m_connected.begin(); it != m_connected.end();) {
             if (m_sources.contains(it.key())) {
                 ++it;
                 continue;
             }
-            disconnectFrom(it.value());
+            QObject *object = it.key();
             it = m_connected.erase(it);
+            disconnectFrom(object);
         }
     }
 }

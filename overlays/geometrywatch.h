@@ -10,7 +10,7 @@
 QT_BEGIN_NAMESPACE
 class QGraphicsObject;
 QT_END_NAMESPACE
-class GeometryWatchRelay;
+class GeometryWatchHub;
 
 // Follows where graphics objects are on the scene for one receiver: the position, size, rotation,
 // scale and parent signals of each followed object and of each of its ancestors, and the change
@@ -25,11 +25,17 @@ class GeometryWatchRelay;
 // to the first ancestor already counted. A reparenting is noticed from the parentChanged signal:
 // the slot's isFollowed(sender()) counts the sender's new parent and lets go of the old one.
 //
+// The connections are shared by every watch: an object that several watches follow (the
+// selection tool's frames and the highlighter's boxes follow the client's selection alike) is
+// connected once, and its changes reach each of them.
+//
 // An object that stops being watched keeps its connections until it next changes: the slot
 // asks isFollowed(source()) first, which drops the connections of a sender no longer watched.
 // Selections and highlights of a thousand items come and go in a single call, and undoing and
 // redoing that many connections each time cost more than the frames drawn for them. Only a
-// bounded number of objects stays connected so; beyond it they are disconnected at once.
+// bounded number of objects stays connected so: as many as the watch once followed at once (a
+// selection that goes keeps its connections for when it comes back), and never fewer than a
+// couple of thousand; beyond it they are disconnected at once.
 class GeometryWatch
 {
 public:
@@ -66,23 +72,20 @@ private:
         int count = 0;
         bool isItem = false;
     };
-    friend class GeometryWatchRelay;
-    struct Connection
-    {
-        QPointer<QObject> object;
-        GeometryWatchRelay *relay = nullptr;
-    };
+    friend class GeometryWatchHub;
 
     void acquire(QGraphicsObject *item);
     void release(QObject *object);
     void reparented(QObject *object);
     void recountAll();
     void connectTo(QObject *object, bool isItem);
-    void disconnectFrom(Connection &connection);
+    void disconnectFrom(QObject *object);
     void notify(QObject *source);
     void trimLingering();
     void compactUnwatched();
+    int lingeringLimit() const;
 
+    GeometryWatchHub *m_hub;
     QObject *m_receiver;
     int m_slot;
     QObject *m_source = nullptr;
@@ -92,9 +95,11 @@ private:
     QVector<QObject *> m_unwatched;
     // Set when a count left by a destroyed object at the same address was met.
     bool m_stale = false;
+    // The most objects watched at once.
+    int m_peak = 0;
     // Every object connected to the slot, watched or not; the pointer tells whether it lives
     // still, since a new object may come at the address of a destroyed one.
-    QHash<QObject *, Connection> m_connected;
+    QHash<QObject *, QPointer<QObject>> m_connected;
 };
 
 #endif // GEOMETRYWATCH_H

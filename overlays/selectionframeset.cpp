@@ -11,6 +11,20 @@
 #include <QtWidgets/qgraphicsscene.h>
 #include <QtWidgets/qgraphicsview.h>
 
+namespace {
+
+// Hidden frames kept for reuse, at most.
+constexpr int maxSpareFrames = 2048;
+
+// Placed in its parent by its position alone: no rotation, scale or transform of its own.
+bool isOnlyMoved(const QGraphicsItem *item)
+{
+    return item->rotation() == 0 && item->scale() == 1 && item->transformations().isEmpty()
+        && item->transform().isIdentity();
+}
+
+} // namespace
+
 SelectionFrameSet::SelectionFrameSet(QGraphicsView *view, LiveLayerItem *layer)
     : layer(layer), view(view), deferred(new DeferredRefresh([this] { refresh(); }))
 {
@@ -32,7 +46,6 @@ void SelectionFrameSet::setItems(const QList<QPointer<QGraphicsObject>> &objects
     // while one of its items is being destroyed, when nothing may measure it.
     QHash<QGraphicsItem *, Frame> kept;
     kept.reserve(objects.size());
-    QList<QGraphicsPolygonItem *> made;
     for (const QPointer<QGraphicsObject> &object : objects) {
         if (!object)
             continue;
@@ -46,18 +59,19 @@ void SelectionFrameSet::setItems(const QList<QPointer<QGraphicsObject>> &objects
             frames.erase(old);
             continue;
         }
-        QGraphicsPolygonItem *frame = makeFrame();
-        made.append(frame);
+        QGraphicsPolygonItem *frame = takeFrame();
         kept.insert(item, Frame {object, frame});
+        // Put in place before it shows: a spare frame's last polygon is never drawn.
         place(item, frame);
+        frame->show();
     }
 
     QSet<QGraphicsPolygonItem *> gone;
+    gone.reserve(frames.size());
     for (const Frame &frame : qAsConst(frames))
         gone.insert(frame.polygon);
     frames.swap(kept);
     removeFrames(gone);
-    ownFrames.append(made);
 }
 
 void SelectionFrameSet::clear()
@@ -70,6 +84,7 @@ void SelectionFrameSet::clear()
     // Without the layer the frames went with it.
     frames.clear();
     ownFrames.clear();
+    spareFrames.clear();
     dirty.clear();
     allDirty = false;
 }
@@ -99,14 +114,17 @@ int SelectionFrameSet::count() const
     return frames.size();
 }
 
-QGraphicsPolygonItem *SelectionFrameSet::makeFrame()
+QGraphicsPolygonItem *SelectionFrameSet::takeFrame()
 {
+    if (!spareFrames.isEmpty())
+        return spareFrames.takeLast();
     // One device pixel whatever the zoom (Qt 5's default pen is one scene unit wide).
     static const QPen framePen(QBrush(QColor(108, 141, 221, 255)), 0);
     auto frame = new QGraphicsPolygonItem(layer);
     frame->setData(OverlayItemDataKey, true);
     frame->setFlag(QGraphicsItem::ItemIsSelectable, false);
     frame->setPen(framePen);
+    ownFrames.append(frame);
     return frame;
 }
 
@@ -116,7 +134,7 @@ void SelectionFrameSet::place(QGraphicsItem *item, QGraphicsPolygonItem *frame) 
     // union, which has the same bounds and costs a path clipping per item.
     bool any = false;
     QRectF bounds;
-    gatherBounds(item, &bounds, &any);
+    gatherBounds(item, item->sceneTransform(), &bounds, &any);
     // Cut as the item is: a delegate scrolled half out of its view shows half a frame, one
     // scrolled out of sight none.
     bool shown = true;
@@ -166,32 +184,46 @@ void SelectionFrameSet::removeFrames(const QSet<QGraphicsPolygonItem *> &gone)
 {
     if (gone.isEmpty())
         return;
+    if (!layer) {
+        // The frames went with the layer.
+        spareFrames.clear();
+        ownFrames.clear();
+        return;
+    }
+    for (QGraphicsPolygonItem *frame : gone) {
+        frame->hide();
+        spareFrames.append(frame);
+    }
+    if (spareFrames.size() <= maxSpareFrames)
+        return;
+    // Beyond the bound, the frames taken back last go; the layer loses them last first.
+    QSet<QGraphicsPolygonItem *> excess;
+    while (spareFrames.size() > maxSpareFrames)
+        excess.insert(spareFrames.takeLast());
     QList<QGraphicsPolygonItem *> remaining;
-    remaining.reserve(ownFrames.size() - gone.size());
+    remaining.reserve(ownFrames.size() - excess.size());
     QList<QGraphicsPolygonItem *> removed;
     for (QGraphicsPolygonItem *frame : qAsConst(ownFrames))
-        (gone.contains(frame) ? removed : remaining).append(frame);
+        (excess.contains(frame) ? removed : remaining).append(frame);
     ownFrames.swap(remaining);
-    if (!layer)
-        return;
     for (auto it = removed.crbegin(); it != removed.crend(); ++it)
         delete *it;
 }
 
-void SelectionFrameSet::gatherBounds(QGraphicsItem *item, QRectF *bounds, bool *any) const
+void SelectionFrameSet::gatherBounds(QGraphicsItem *item, const QTransform &toScene, QRectF *bounds,
+                                     bool *any) const
 {
     const QRectF rect = item->boundingRect();
     if (rect != QRectF()) {
         QRectF r;
         bool closed = true;
-        const QTransform transform = item->sceneTransform();
-        if (transform.type() <= QTransform::TxTranslate) {
+        if (toScene.type() <= QTransform::TxTranslate) {
             // The usual case, without the polygon: a moved rectangle's edges. A NaN corner
             // leaves the mapped polygon open, and such an outline counts for nothing.
-            r = rect.translated(transform.dx(), transform.dy());
+            r = rect.translated(toScene.dx(), toScene.dy());
             closed = !qIsNaN(r.x()) && !qIsNaN(r.y()) && !qIsNaN(r.width()) && !qIsNaN(r.height());
         } else {
-            const QPolygonF mapped = item->mapToScene(rect);
+            const QPolygonF mapped = toScene.map(rect);
             closed = mapped.isClosed();
             r = mapped.boundingRect();
         }
@@ -211,7 +243,18 @@ void SelectionFrameSet::gatherBounds(QGraphicsItem *item, QRectF *bounds, bool *
     }
     const QList<QGraphicsItem *> children = item->childItems();
     for (QGraphicsItem *child : children) {
-        if (!isOverlayItem(child))
-            gatherBounds(child, bounds, any);
+        if (isOverlayItem(child))
+            continue;
+        // A child only moved from a moved parent is placed as the scene places it, from the
+        // parent's offset: asking each item for its scene transform walks up to the root from
+        // every item of the subtree. Anything turned or scaled asks the scene.
+        if (toScene.type() <= QTransform::TxTranslate && isOnlyMoved(child)) {
+            const QPointF pos = child->pos();
+            gatherBounds(child,
+                         QTransform::fromTranslate(toScene.dx() + pos.x(), toScene.dy() + pos.y()),
+                         bounds, any);
+        } else {
+            gatherBounds(child, child->sceneTransform(), bounds, any);
+        }
     }
 }

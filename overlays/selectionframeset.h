@@ -10,6 +10,7 @@
 
 QT_BEGIN_NAMESPACE
 class QGraphicsItem;
+class QTransform;
 class QGraphicsObject;
 class QGraphicsPolygonItem;
 class QGraphicsView;
@@ -17,10 +18,12 @@ QT_END_NAMESPACE
 class DeferredRefresh;
 class LiveLayerItem;
 
-// A thin frame around each selected item, drawn in an overlay layer. A frame is made when its
-// item joins the selection and deleted when it leaves; in between the owner tells the set which
-// item moved (invalidate()), and the frames that show it are put in place once, on the next
-// pass of the event loop.
+// A thin frame around each selected item, drawn in an overlay layer. A frame is given to its item
+// when the item joins the selection and taken back when it leaves; in between the owner tells
+// the set which item moved (invalidate()), and the frames that show it are put in place once, on
+// the next pass of the event loop. Frames taken back are hidden and kept for the next selection,
+// up to a bound: a selection of a thousand items that comes and goes would otherwise make and
+// delete a thousand items each time.
 class SelectionFrameSet
 {
 public:
@@ -46,18 +49,22 @@ private:
         QGraphicsPolygonItem *polygon = nullptr;
     };
 
-    QGraphicsPolygonItem *makeFrame();
+    // A spare frame, hidden, or a new one.
+    QGraphicsPolygonItem *takeFrame();
     void place(QGraphicsItem *item, QGraphicsPolygonItem *frame) const;
     void refresh();
     void removeFrames(const QSet<QGraphicsPolygonItem *> &gone);
     // The bounding rectangle of the scene outline of the item and its descendants other than
-    // overlays, edge by edge.
-    void gatherBounds(QGraphicsItem *item, QRectF *bounds, bool *any) const;
+    // overlays, edge by edge; toScene maps the item to the scene.
+    void gatherBounds(QGraphicsItem *item, const QTransform &toScene, QRectF *bounds,
+                      bool *any) const;
 
     QHash<QGraphicsItem *, Frame> frames;
-    // Every frame, in the order made: they are removed last first, which takes each off the
-    // end of the layer's children instead of searching the list for it.
+    // Every frame, shown or spare, in the order made: they are deleted last first, which takes
+    // each off the end of the layer's children instead of searching the list for it.
     QList<QGraphicsPolygonItem *> ownFrames;
+    // Hidden frames for reuse; the last taken back is given out first.
+    QList<QGraphicsPolygonItem *> spareFrames;
     QSet<QGraphicsItem *> dirty;
     bool allDirty = false;
     QPointer<LiveLayerItem> layer;

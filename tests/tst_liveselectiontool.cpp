@@ -600,8 +600,9 @@ void tst_LiveSelectionTool::framesFollowSelection()
     scene.leftPress(onEmpty);
     QCOMPARE(frames.count(), 0);
     const QList<QGraphicsItem *> layerChildren = scene.d->layerItem->childItems();
+    // Only the marquee rectangle is left, and frames kept hidden for the next selection.
     for (QGraphicsItem *child : layerChildren)
-        QVERIFY(child->type() == OverlayItemType); // only the marquee rectangle is left
+        QVERIFY(child->type() == OverlayItemType || !child->isVisible());
 }
 
 void tst_LiveSelectionTool::framesFollowGeometry()

@@ -15,6 +15,7 @@
 #include <QtGui/qpainter.h>
 #include <QtGui/qpen.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -35,6 +36,14 @@ QRectF frameRect(const SelectionFrameSet &frames, QGraphicsItem *item)
 {
     QGraphicsPolygonItem *frame = frames.frameFor(item);
     return frame ? frame->polygon().boundingRect() : QRectF();
+}
+
+// The layer's children that show: frames taken back stay in the layer, hidden, for reuse.
+int shownChildren(const QGraphicsItem *layer)
+{
+    const QList<QGraphicsItem *> children = layer->childItems();
+    return int(std::count_if(children.cbegin(), children.cend(),
+                             [](const QGraphicsItem *child) { return child->isVisible(); }));
 }
 
 bool fuzzyEqual(const QRectF &a, const QRectF &b)
@@ -85,11 +94,13 @@ private Q_SLOTS:
     void frameOfDimensionlessItem();
     void framePulledIntoTheView();
     void frameSetReplacesAndClears();
+    void frameReusedForAnotherItem();
     void overlaysAreNeverPicked();
     void frameSetOutlivingItsLayer();
     void frameIgnoresAnOutlineWithoutPlace();
     void geometryWatchFollowsWhatItIsGiven();
     void geometryWatchKeepsFewUnfollowedConnected();
+    void geometryWatchesShareConnections();
     void geometryWatchSharesAncestors();
     void geometryWatchFollowsAReparenting();
 };
@@ -312,17 +323,18 @@ void tst_Overlays::frameSetReplacesAndClears()
     SelectionScene scene;
     LiveLayerItem *layer = scene.d->layerItem;
     const int layerChildren = layer->childItems().size();
+    const int layerShown = shownChildren(layer);
     SelectionFrameSet frames(&scene.view, layer);
     QPointer<QGraphicsObject> c = scene.item("c");
     QPointer<QGraphicsObject> d = scene.item("d");
 
     frames.setItems({c, d});
-    QCOMPARE(layer->childItems().size(), layerChildren + 2);
+    QCOMPARE(shownChildren(layer), layerShown + 2);
     // Each call replaces every frame.
     frames.setItems({d});
     QCOMPARE(frames.count(), 1);
     QVERIFY(frames.frameFor(d));
-    QCOMPARE(layer->childItems().size(), layerChildren + 1);
+    QCOMPARE(shownChildren(layer), layerShown + 1);
 
     // A destroyed object gets no frame.
     const QList<QPointer<QGraphicsObject>> list {c, d};
@@ -333,9 +345,13 @@ void tst_Overlays::frameSetReplacesAndClears()
 
     frames.setItems({});
     QCOMPARE(frames.count(), 0);
-    QCOMPARE(layer->childItems().size(), layerChildren);
-
+    QCOMPARE(shownChildren(layer), layerShown);
+    // The frames taken back are kept, and given out again before any is made.
+    QCOMPARE(layer->childItems().size(), layerChildren + 2);
     frames.setItems({d});
+    QCOMPARE(layer->childItems().size(), layerChildren + 2);
+
+    // Clearing deletes the spare frames too.
     frames.clear();
     QCOMPARE(frames.count(), 0);
     QCOMPARE(layer->childItems().size(), layerChildren);
@@ -351,6 +367,44 @@ void tst_Overlays::frameSetReplacesAndClears()
         QCOMPARE(layer->childItems().size(), layerChildren + 1);
     }
     QCOMPARE(layer->childItems().size(), layerChildren);
+}
+
+// A frame given out again shows its new item, whatever the last one showed: its place, or
+// nothing for an item clipped out of sight.
+void tst_Overlays::frameReusedForAnotherItem()
+{
+    SelectionScene scene;
+    SelectionFrameSet frames(&scene.view, scene.d->layerItem);
+    QGraphicsObject *a = scene.item("a");
+    QGraphicsObject *lone = scene.item("lone");
+    auto *clip = new Plain;
+    clip->setParentItem(scene.root());
+    clip->setFlag(QGraphicsItem::ItemClipsChildrenToShape);
+    auto *clippedAway = new Plain;
+    clippedAway->setParentItem(clip);
+    clippedAway->setPos(100, 100);
+
+    frames.setItems({a});
+    QGraphicsPolygonItem *frame = frames.frameFor(a);
+    QVERIFY(frame);
+    frames.setItems({});
+    QVERIFY(!frame->isVisible());
+
+    frames.setItems({lone});
+    QCOMPARE(frames.frameFor(lone), frame);
+    QVERIFY(frame->isVisible());
+    QCOMPARE(frameRect(frames, lone), QRectF(170, 160, 60, 40));
+
+    frames.setItems({});
+    frames.setItems({clippedAway});
+    QCOMPARE(frames.frameFor(clippedAway), frame);
+    QVERIFY(frame->polygon().isEmpty());
+
+    frames.setItems({});
+    frames.setItems({a});
+    QCOMPARE(frames.frameFor(a), frame);
+    QCOMPARE(frameRect(frames, a), QRectF(40, 40, 60, 60));
+    delete clip;
 }
 
 // Frames, the marquee rectangle and the highlight lines all lie on top of b's left edge; no
@@ -462,25 +516,70 @@ void tst_Overlays::geometryWatchFollowsWhatItIsGiven()
     delete d;
 }
 
-// Objects given up stay connected only up to a bound; past it they are disconnected at once.
+// Objects given up stay connected only up to a bound: as many as were followed at once, for a
+// selection that comes back; past it they are disconnected at once.
 void tst_Overlays::geometryWatchKeepsFewUnfollowedConnected()
 {
     GeometryFollower follower;
     std::vector<std::unique_ptr<Plain>> objects;
     QList<QGraphicsObject *> list;
-    for (int i = 0; i < 3000; ++i) {
+    for (int i = 0; i < 6000; ++i) {
         objects.emplace_back(new Plain);
         list.append(objects.back().get());
     }
     follower.watch.followOnly(list.mid(0, 100));
     follower.watch.followOnly({});
     QVERIFY(follower.watch.isConnected(list.first())); // a hundred may linger
-    follower.watch.followOnly(list);
+    const QList<QGraphicsObject *> first = list.mid(0, 3000);
+    const QList<QGraphicsObject *> second = list.mid(3000);
+    follower.watch.followOnly(first);
+    follower.watch.followOnly({});
+    // As many as were followed at once linger.
+    for (QGraphicsObject *object : first)
+        QVERIFY(follower.watch.isConnected(object));
+    follower.watch.followOnly(first);
+    follower.watch.followOnly(second);
     follower.watch.followOnly({});
     for (QGraphicsObject *object : qAsConst(list))
         QVERIFY(!follower.watch.isConnected(object));
     list.last()->setX(1);
+    list.first()->setX(1);
     QVERIFY(follower.calls.isEmpty());
+}
+
+// Two watches that follow the same object share its connections: each hears its changes, and
+// the object stays connected for one after the other lets go.
+void tst_Overlays::geometryWatchesShareConnections()
+{
+    GeometryFollower one;
+    GeometryFollower other;
+    Plain parent, item;
+    item.setParentItem(&parent);
+    one.watch.follow(&item);
+    other.watch.follow(&item);
+    parent.setX(1);
+    QCOMPARE(one.calls, (QList<QObject *> {&parent}));
+    QCOMPARE(other.calls, (QList<QObject *> {&parent}));
+
+    // Given up by one, lingering there: that one drops it when it next changes.
+    one.watch.unfollow(&item);
+    item.setX(1);
+    QCOMPARE(one.calls.size(), 1);
+    QVERIFY(!one.watch.isConnected(&item));
+    QCOMPARE(other.calls, (QList<QObject *> {&parent, &item}));
+    item.setX(2);
+    QCOMPARE(other.calls.size(), 3);
+
+    // A watch that goes takes nothing from the other.
+    {
+        GeometryFollower passing;
+        passing.watch.follow(&item);
+        item.setX(3);
+        QCOMPARE(passing.calls, (QList<QObject *> {&item}));
+    }
+    item.setX(4);
+    QCOMPARE(other.calls.size(), 5);
+    QCOMPARE(one.calls.size(), 1);
 }
 
 // Followed children share their parent: it is connected once, for as long as one of them is
