@@ -5,6 +5,7 @@
 #include <QtCore/qlist.h>
 #include <QtCore/qobject.h>
 #include <QtCore/qpointer.h>
+#include <QtCore/qset.h>
 
 QT_BEGIN_NAMESPACE
 class QGraphicsObject;
@@ -14,6 +15,11 @@ QT_END_NAMESPACE
 // gives up (its model row removed, scrolled out of sight) out of the tree at once and deletes it
 // only on a later pass, and the items inside the delegate go with it: the watch connects to the
 // parentChanged signal of each watched object and of each delegate that holds one, once each.
+//
+// An object that stops being watched keeps its connection until it next changes its parent, when
+// it is dropped without a word: a selection of a thousand items that comes and goes would
+// otherwise connect and disconnect a thousand items each time. As many stay connected so as were
+// watched at once, and never fewer than a couple of thousand; beyond it they are disconnected.
 class DetachWatch : public QObject
 {
     Q_OBJECT
@@ -30,12 +36,19 @@ Q_SIGNALS:
     void parentChanged();
 
 private:
+    void senderReparented(QObject *sender);
+    void trimLingering();
+
     struct Connection
     {
         QPointer<QObject> sender; // null once gone: another object may come at its address
         QMetaObject::Connection connection;
     };
+    // Every object connected, watched or not.
     QHash<QObject *, Connection> connections;
+    QSet<QObject *> watched;
+    // The most objects watched at once.
+    int peak = 0;
 };
 
 #endif // DETACHWATCH_H

@@ -51,6 +51,7 @@ class tst_ViewObserverSelection : public QObject
 private Q_SLOTS:
     void setSelectionReportsChangesOnly();
     void deselectedObjectIsNoLongerWatched();
+    void reselectedObjectLeavingTheTree();
     void destroyedSelectedObject_data();
     void destroyedSelectedObject();
     void clientSelection_data();
@@ -134,6 +135,33 @@ void tst_ViewObserverSelection::deselectedObjectIsNoLongerWatched()
     QCoreApplication::processEvents();
     QCOMPARE(scene.takeSent(), QStringList());
     QCOMPARE(namesOf(scene.observer->selection()), QStringList {QStringLiteral("plain")});
+}
+
+// An item given up and selected again is watched again: taken out of the item tree, it leaves
+// the selection, which the client hears of; while it was not selected, leaving told nothing.
+void tst_ViewObserverSelection::reselectedObjectLeavingTheTree()
+{
+    ObservedScene scene;
+    QGraphicsObject *box = scene.item("box");
+    QGraphicsObject *plain = scene.item("plain");
+    QGraphicsItem *parent = box->parentItem();
+    scene.observer->setSelection({box});
+    scene.observer->setSelection({plain});
+    scene.takeSent();
+
+    box->setParentItem(nullptr);
+    QCoreApplication::processEvents();
+    QCOMPARE(scene.takeSent(), QStringList());
+    box->setParentItem(parent);
+
+    scene.observer->setSelection({box, plain});
+    QCOMPARE(scene.takeSent().size(), 1);
+    box->setParentItem(nullptr);
+    QCoreApplication::processEvents();
+    QCOMPARE(namesOf(scene.observer->selection()), QStringList {QStringLiteral("plain")});
+    QCOMPARE(scene.takeSent(),
+             QStringList {QStringLiteral("CurrentObjectsChanged [%1]").arg(idOf(plain))});
+    box->setParentItem(parent);
 }
 
 void tst_ViewObserverSelection::destroyedSelectedObject_data()
