@@ -8,7 +8,7 @@
 //
 // The scene is made of rows of Rectangles under Items; qmlhost shows it offscreen.
 
-#include "listeningports.h"
+#include "common/listeningports.h"
 
 #include "debugsession.h"
 #include "inspectorwindow.h"

@@ -1,8 +1,8 @@
 #include "roundtripclient.h"
 
 #include "benchdebugclient.h"
+#include "common/listeningports.h" // the test suites' port reservation
 #include "echoservice.h"
-#include "listeningports.h" // the test suites' port reservation
 #include "observerprotocol.h"
 
 #include <QtCore/qcoreapplication.h>

@@ -22,7 +22,7 @@
 #include "qdeclarativeview.h"
 #include "qdeclarativeviewobserver.h"
 
-#include "manualclock.h"
+#include "common/manualclock.h"
 
 #include <QtCore/qcoreapplication.h>
 #include <QtCore/qendian.h>

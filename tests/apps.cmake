@@ -16,10 +16,10 @@ target_compile_definitions(tst_examples PRIVATE OBSERVER_EXAMPLES_DIR="${CMAKE_S
 add_dependencies(tst_examples qmlhost)
 
 # The interactive session on a pseudo-terminal, and the README's walk-through typed into it.
-observer_add_test(tst_observersession SOURCES tst_observersession.cpp ptyterminal.h)
+observer_add_test(tst_observersession SOURCES tst_observersession.cpp)
 target_compile_definitions(tst_observersession PRIVATE OBSERVER_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
 add_dependencies(tst_observersession qmlhost observerctl observerplugin)
-observer_add_test(tst_observersession_x11 X11 SOURCES tst_observersession_x11.cpp ptyterminal.h)
+observer_add_test(tst_observersession_x11 X11 SOURCES tst_observersession_x11.cpp)
 add_dependencies(tst_observersession_x11 qmlhost observerctl observerplugin)
 
 # The wire format as the protocol library writes and reads it, for the observer and every client.

@@ -1,7 +1,7 @@
 # Suites: the plugin as loaded by the host, the observer's wire format, the viewer end to end, and
 # key routing with real keys.
 
-observer_add_test(tst_observerplugin SOURCES tst_observerplugin.cpp manualclock.h
+observer_add_test(tst_observerplugin SOURCES tst_observerplugin.cpp
     LIBS observerprotocol Qt5::CorePrivate)
 target_compile_definitions(tst_observerplugin PRIVATE
     OBSERVER_PLUGIN_FILE="$<TARGET_FILE:observerplugin>")

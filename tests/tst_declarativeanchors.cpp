@@ -1,6 +1,6 @@
+#include "common/qmlsnippet.h"
 #include "qdeclarativeanchors.h"
 #include "qdeclarativeitem.h"
-#include "qmlsnippet.h"
 #include "testmain.h"
 
 #include <QtTest/qsignalspy.h>

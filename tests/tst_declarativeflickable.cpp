@@ -1,5 +1,5 @@
+#include "common/manualclock.h"
 #include "common/testfixture.h"
-#include "manualclock.h"
 #include "qdeclarativeflickable.h"
 #include "qdeclarativeflickablevisiblearea.h"
 #include "qdeclarativeitem.h"

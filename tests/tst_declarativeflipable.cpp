@@ -1,6 +1,6 @@
-#include "manualclock.h"
+#include "common/manualclock.h"
+#include "common/qmlsnippet.h"
 #include "qdeclarativeflipable.h"
-#include "qmlsnippet.h"
 #include "testmain.h"
 
 #include <QtTest/qsignalspy.h>

@@ -1,7 +1,7 @@
-#include "manualclock.h"
+#include "common/manualclock.h"
+#include "common/viewsnippet.h"
 #include "qdeclarativegridview.h"
 #include "testmain.h"
-#include "viewsnippet.h"
 
 // GridView: which cells have delegates and where they stand for both flows as the view
 // scrolls, model edits flowing the cells again, the current cell moved by keys, the highlight

@@ -1,8 +1,8 @@
-#include "manualclock.h"
+#include "common/manualclock.h"
+#include "common/viewsnippet.h"
 #include "qdeclarativedebughelper.h"
 #include "qdeclarativelistview.h"
 #include "testmain.h"
-#include "viewsnippet.h"
 
 #include <QtGui/qevent.h>
 #include <QtGui/qguiapplication.h>

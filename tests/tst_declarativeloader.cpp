@@ -1,8 +1,8 @@
 #include "common/httpfixtureserver.h"
+#include "common/qmlsnippet.h"
 #include "common/testfixture.h"
 #include "qdeclarativeloader.h"
 #include "qdeclarativeview.h"
-#include "qmlsnippet.h"
 #include "testmain.h"
 
 #include <QtTest/qsignalspy.h>

@@ -1,11 +1,11 @@
+#include "common/manualclock.h"
+#include "common/qmlsnippet.h"
 #include "common/testfixture.h"
-#include "manualclock.h"
 #include "qdeclarativedebughelper.h"
 #include "qdeclarativeitem.h"
 #include "qdeclarativepath.h"
 #include "qdeclarativepathview.h"
 #include "qdeclarativeview.h"
-#include "qmlsnippet.h"
 #include "testmain.h"
 
 #include <QtGui/qguiapplication.h>

@@ -1,6 +1,6 @@
+#include "common/qmlsnippet.h"
 #include "qdeclarativebasepositioner.h"
 #include "qdeclarativeitem.h"
-#include "qmlsnippet.h"
 #include "testmain.h"
 
 // Row, Column, Grid and Flow: where they put their children (spacing, hidden and empty children

@@ -1,8 +1,8 @@
-#include "manualclock.h"
+#include "common/manualclock.h"
+#include "common/qmlsnippet.h"
 #include "qdeclarativedebughelper.h"
 #include "qdeclarativeitem.h"
 #include "qdeclarativestategroup.h"
-#include "qmlsnippet.h"
 #include "testmain.h"
 
 #include <QtCore/private/qabstractanimation_p.h>

@@ -1,5 +1,5 @@
+#include "common/qmlsnippet.h"
 #include "qdeclarativeitem.h"
-#include "qmlsnippet.h"
 #include "testmain.h"
 
 #include <QtGui/qstandarditemmodel.h>

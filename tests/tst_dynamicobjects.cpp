@@ -1,6 +1,6 @@
+#include "common/qmlsnippet.h"
 #include "common/testfixture.h"
 #include "qdeclarativeloader.h"
-#include "qmlsnippet.h"
 #include "testmain.h"
 
 #include <QtCore/qpointer.h>

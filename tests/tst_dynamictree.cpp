@@ -4,8 +4,8 @@
 // destroys does the same.
 
 #include "common/httpfixtureserver.h"
+#include "common/qmlhostprocess.h"
 #include "common/testfixture.h"
-#include "listeningports.h"
 #include "testmain.h"
 
 #include <QtCore/qelapsedtimer.h>
@@ -34,28 +34,19 @@ private:
     // The tree's lines for objects named `name`.
     int countNamed(const QString &name);
 
-    QProcess m_host;
+    QmlHostProcess m_host;
     int m_port = -1;
 };
 
 void tst_DynamicTree::initTestCase()
 {
-    m_port = freeLoopbackPort();
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    m_host.setProcessEnvironment(env);
-    m_host.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    m_host.start(QStringLiteral(OBSERVER_BINARY_DIR "/bin/qmlhost"),
-                 {QStringLiteral("-qmljsdebugger=port:%1").arg(m_port),
-                  testFixture(QStringLiteral("dynamic/tree.qml"))});
-    QVERIFY(m_host.waitForStarted());
-    QVERIFY(waitUntilListening(m_host, m_port));
+    QVERIFY(m_host.start(testFixture(QStringLiteral("dynamic/tree.qml")), {}));
+    m_port = m_host.port();
 }
 
 void tst_DynamicTree::cleanupTestCase()
 {
-    m_host.kill();
-    m_host.waitForFinished();
+    m_host.stop();
 }
 
 tst_DynamicTree::Run tst_DynamicTree::ctl(const QStringList &args)

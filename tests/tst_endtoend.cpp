@@ -1,6 +1,6 @@
 // qmlhost with the observer plugin, driven over TCP by a client built on Qt's debug client library.
 
-#include "listeningports.h"
+#include "common/listeningports.h"
 #include "testmain.h"
 
 #include "common/debugtestsession.h"

@@ -6,7 +6,7 @@
 // host library beside it, and a plugin root whose qmltooling/ holds the three Qt debug plugins
 // and, in place of the observer plugin, whatever the row puts there.
 
-#include "listeningports.h"
+#include "common/listeningports.h"
 #include "testmain.h"
 
 #include "common/debugtestsession.h"

@@ -1,4 +1,4 @@
-#include "inspectorhost.h"
+#include "common/qmlhostprocess.h"
 #include "testmain.h"
 
 #include "colorswatch.h"
@@ -69,7 +69,7 @@ private:
     int visibleRows(const QModelIndex &parent = QModelIndex()) const;
 
     QTemporaryDir m_settings;
-    std::unique_ptr<InspectorHost> m_host;
+    std::unique_ptr<QmlHostProcess> m_host;
     std::unique_ptr<InspectorWindow> m_window;
     QString m_fixture;
 };
@@ -88,7 +88,7 @@ void tst_Inspector::init()
     if (name == "waitsForTheProgram" || name == "programStartedHere"
         || name == "newObjectTextIsChecked")
         return;
-    m_host = std::make_unique<InspectorHost>();
+    m_host = std::make_unique<QmlHostProcess>();
     QVERIFY(m_host->start(m_fixture));
     m_window = std::make_unique<InspectorWindow>();
     QVERIFY(connectWindow(m_window.get(), m_host->port()));
@@ -507,7 +507,7 @@ void tst_Inspector::waitsForTheProgram()
     QTRY_COMPARE(window.session()->state(), DebugSession::Waiting);
     QCOMPARE(window.statusText(),
              QStringLiteral("waiting for the program on 127.0.0.1:%1...").arg(port));
-    m_host = std::make_unique<InspectorHost>();
+    m_host = std::make_unique<QmlHostProcess>();
     m_host->setPort(port);
     QVERIFY(m_host->start(m_fixture));
     QTRY_VERIFY_WITH_TIMEOUT(window.session()->hasObserver(), 15000);

@@ -1,6 +1,6 @@
+#include "common/qmlhostprocess.h"
 #include "common/testfixture.h"
 #include "common/xdotool.h"
-#include "inspectorhost.h"
 #include "testmain.h"
 
 #include "contextbreadcrumb.h"
@@ -53,7 +53,7 @@ private:
     void enterDesignMode();
 
     QTemporaryDir m_settings;
-    std::unique_ptr<InspectorHost> m_host;
+    std::unique_ptr<QmlHostProcess> m_host;
     std::unique_ptr<InspectorWindow> m_window;
     WId m_application = 0;
 };
@@ -69,7 +69,7 @@ void tst_InspectorX11::init()
 {
     const bool nested = QByteArray(QTest::currentTestFunction()) == "breadcrumbStepsBack";
     const QString fixture = nested ? QStringLiteral("nested.qml") : QStringLiteral("scene.qml");
-    m_host = std::make_unique<InspectorHost>(QStringLiteral("xcb"));
+    m_host = std::make_unique<QmlHostProcess>(QStringLiteral("xcb"));
     QVERIFY(m_host->start(testFixture(QStringLiteral("inspector/")) + fixture));
     m_window = std::make_unique<InspectorWindow>();
     // Beside the application, which sits at the screen's top left.

@@ -5,8 +5,8 @@
 #include "testmain.h"
 
 #include "common/testfixture.h"
+#include "common/viewsnippet.h"
 #include "common/xdotool.h"
-#include "viewsnippet.h"
 
 #include "qdeclarativelistview.h"
 #include "qdeclarativeview.h"

@@ -1,5 +1,5 @@
+#include "common/manualclock.h"
 #include "common/testfixture.h"
-#include "manualclock.h"
 #include "qdeclarativeabstractanimation.h"
 #include "qdeclarativedebughelper.h"
 #include "qdeclarativeitemtypes.h"

@@ -1,5 +1,5 @@
+#include "common/qmlhostprocess.h"
 #include "common/testfixture.h"
-#include "listeningports.h"
 #include "testmain.h"
 
 #include <QtCore/qdir.h>
@@ -67,7 +67,7 @@ private:
 
     QString m_qmlhost;
     QString m_observerctl;
-    QProcess *m_host = nullptr;
+    std::unique_ptr<QmlHostProcess> m_host;
     int m_port = -1;
 };
 
@@ -83,20 +83,13 @@ void tst_ObserverCtl::startHost(const QStringList &extraDebuggerOptions,
                                 const QStringList &extraHostArguments, const QString &program,
                                 const QString &fixture)
 {
-    m_port = freeLoopbackPort();
-    m_host = new QProcess(this);
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    m_host->setProcessEnvironment(env);
-    m_host->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    QStringList debugger {QStringLiteral("port:%1").arg(m_port), QStringLiteral("block")};
-    debugger << extraDebuggerOptions;
-    m_host->start(program.isEmpty() ? m_qmlhost : program,
-                  QStringList {QStringLiteral("-qmljsdebugger=") + debugger.join(QLatin1Char(','))}
-                          + extraHostArguments
-                      << testFixture(QStringLiteral("apps/") + fixture));
-    QVERIFY(m_host->waitForStarted());
-    QVERIFY(waitUntilListening(*m_host, m_port));
+    m_host = std::make_unique<QmlHostProcess>();
+    if (!program.isEmpty())
+        m_host->setProgram(program);
+    QVERIFY(m_host->start(testFixture(QStringLiteral("apps/") + fixture),
+                          QStringList {QStringLiteral("block")} + extraDebuggerOptions,
+                          extraHostArguments));
+    m_port = m_host->port();
 }
 
 void tst_ObserverCtl::init()
@@ -113,7 +106,7 @@ void tst_ObserverCtl::init()
 
 void tst_ObserverCtl::cleanup()
 {
-    endProcess(m_host);
+    m_host.reset();
 }
 
 tst_ObserverCtl::Run tst_ObserverCtl::ctl(const QStringList &args, const QByteArray &input,
@@ -712,14 +705,9 @@ void tst_ObserverCtl::reloadOfAFileThatNoLongerCompiles()
         return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(text) == text.size();
     };
     QVERIFY(write("import QtQuick 1.1\nRectangle { width: 50; height: 50 }\n"));
-    m_port = freeLoopbackPort();
-    m_host = new QProcess(this);
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    m_host->setProcessEnvironment(env);
-    m_host->start(m_qmlhost, {QStringLiteral("-qmljsdebugger=port:%1").arg(m_port), file});
-    QVERIFY(m_host->waitForStarted());
-    QVERIFY(waitUntilListening(*m_host, m_port));
+    m_host = std::make_unique<QmlHostProcess>();
+    QVERIFY(m_host->start(file, {}));
+    m_port = m_host->port();
     const Run loaded = ctl({QStringLiteral("tree")});
     QVERIFY2(loaded.out.value(0).endsWith(QLatin1String(" Rectangle")), qPrintable(loaded.err));
 
@@ -773,8 +761,8 @@ void tst_ObserverCtl::screenshotWhenTheClientLeaves()
         return;
     const Run r = ctl({QStringLiteral("design"), QStringLiteral("on")});
     QVERIFY2(r.exitCode == 0, qPrintable(r.err));
-    QVERIFY(m_host->waitForFinished(15000));
-    QCOMPARE(m_host->exitCode(), 0);
+    QVERIFY(m_host->process()->waitForFinished(15000));
+    QCOMPARE(m_host->process()->exitCode(), 0);
     const QImage image(png);
     QCOMPARE(image.size(), QSize(200, 150));
     QCOMPARE(QColor(image.pixel(30, 30)), QColor(Qt::red));

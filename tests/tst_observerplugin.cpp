@@ -1,7 +1,7 @@
 // The plugin as the host sees it: the built file, vetted and loaded by the host's loader, its
 // entry points, its cast by interface id and the activate/deactivate lifecycle.
 
-#include "manualclock.h"
+#include "common/manualclock.h"
 #include "testmain.h"
 
 #include "common/testfixture.h"

@@ -1,6 +1,6 @@
+#include "common/ptyterminal.h"
+#include "common/qmlhostprocess.h"
 #include "common/testfixture.h"
-#include "listeningports.h"
-#include "ptyterminal.h"
 #include "testmain.h"
 
 #include <QtCore/qfile.h>
@@ -40,7 +40,7 @@ private:
 
     QString m_qmlhost;
     QString m_observerctl;
-    QProcess *m_host = nullptr;
+    std::unique_ptr<QmlHostProcess> m_host;
     int m_port = -1;
     QTemporaryDir m_home;
 };
@@ -56,15 +56,9 @@ void tst_ObserverSession::initTestCase()
 
 void tst_ObserverSession::startHost(const QString &file)
 {
-    m_port = freeLoopbackPort();
-    m_host = new QProcess(this);
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    m_host->setProcessEnvironment(env);
-    m_host->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    m_host->start(m_qmlhost, {QStringLiteral("-qmljsdebugger=port:%1,block").arg(m_port), file});
-    QVERIFY(m_host->waitForStarted());
-    QVERIFY(waitUntilListening(*m_host, m_port));
+    m_host = std::make_unique<QmlHostProcess>();
+    QVERIFY(m_host->start(file));
+    m_port = m_host->port();
 }
 
 void tst_ObserverSession::init()
@@ -77,7 +71,7 @@ void tst_ObserverSession::init()
 
 void tst_ObserverSession::cleanup()
 {
-    endProcess(m_host);
+    m_host.reset();
 }
 
 bool tst_ObserverSession::startSession(PtyTerminal &terminal)

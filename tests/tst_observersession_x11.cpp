@@ -1,5 +1,5 @@
-#include "listeningports.h"
-#include "ptyterminal.h"
+#include "common/ptyterminal.h"
+#include "common/qmlhostprocess.h"
 #include "testmain.h"
 
 #include "common/testfixture.h"
@@ -25,7 +25,7 @@ private:
     bool click(int x, int y, const QStringList &modifiers = QStringList());
 
     QString m_window;
-    QProcess *m_host = nullptr;
+    std::unique_ptr<QmlHostProcess> m_host;
     QTemporaryDir m_home;
 };
 
@@ -37,7 +37,7 @@ void tst_ObserverSessionX11::initTestCase()
 
 void tst_ObserverSessionX11::cleanup()
 {
-    endProcess(m_host);
+    m_host.reset();
 }
 
 bool tst_ObserverSessionX11::click(int x, int y, const QStringList &modifiers)
@@ -54,14 +54,10 @@ bool tst_ObserverSessionX11::click(int x, int y, const QStringList &modifiers)
 
 void tst_ObserverSessionX11::clicksSelectWhileALineIsTyped()
 {
-    const int port = freeLoopbackPort();
-    m_host = new QProcess(this);
-    m_host->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    m_host->start(QStringLiteral(OBSERVER_BINARY_DIR "/bin/qmlhost"),
-                  {QStringLiteral("-qmljsdebugger=port:%1,block").arg(port),
-                   testFixture(QStringLiteral("apps/scene.qml"))});
-    QVERIFY(m_host->waitForStarted());
-    QVERIFY(waitUntilListening(*m_host, port));
+    // On the suite's own X server, as the window it clicks into.
+    m_host = std::make_unique<QmlHostProcess>(QString());
+    QVERIFY(m_host->start(testFixture(QStringLiteral("apps/scene.qml"))));
+    const int port = m_host->port();
 
     PtyTerminal terminal;
     QStringList env = QProcess::systemEnvironment().filter(

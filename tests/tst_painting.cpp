@@ -1,5 +1,5 @@
+#include "common/paintingscene.h"
 #include "common/testfixture.h"
-#include "paintingscene.h"
 #include "qdeclarativeanimatedimage.h"
 #include "qdeclarativeborderimage.h"
 #include "qdeclarativegradientstop.h"

@@ -1,4 +1,4 @@
-#include "listeningports.h"
+#include "common/listeningports.h"
 #include "testmain.h"
 
 #include "common/testfixture.h"

@@ -9,7 +9,7 @@
 //
 // SOAK_MESSAGES sets the number of messages (default 10000; scripts/soak runs 100000).
 
-#include "listeningports.h"
+#include "common/listeningports.h"
 #include "testmain.h"
 
 #include "common/xdotool.h"

@@ -8,8 +8,8 @@
 #include "boundingbox.h"
 #include "boundingboxpolygonitem.h"
 #include "boundingrecthighlighter.h"
+#include "common/manualclock.h"
 #include "liveselectiontool.h"
-#include "manualclock.h"
 
 #include <QtCore/private/qabstractanimation_p.h>
 

@@ -1,4 +1,4 @@
-#include "paintingscene.h"
+#include "common/paintingscene.h"
 #include "qdeclarativefontloader.h"
 #include "qdeclarativetext.h"
 #include "testmain.h"

@@ -1,7 +1,7 @@
 #ifndef DEBUGTESTCLIENT_H
 #define DEBUGTESTCLIENT_H
 
-#include "../listeningports.h" // freeLoopbackPort()
+#include "listeningports.h" // freeLoopbackPort()
 
 #include <QtCore/qbytearray.h>
 #include <QtCore/qlist.h>

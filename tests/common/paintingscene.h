@@ -4,6 +4,7 @@
 #include "qdeclarativeengine.h"
 #include "qdeclarativeitem.h"
 #include "qdeclarativeitemtypes.h"
+#include "testfixture.h"
 
 #include <QtGui/qimage.h>
 #include <QtGui/qpainter.h>
@@ -37,9 +38,8 @@ public:
         clear();
         m_engine.reset(new QDeclarativeEngine);
         QQmlComponent component(m_engine.get());
-        component.setData(
-            "import QtQuick 1.1\n" + body,
-            QUrl::fromLocalFile(QStringLiteral(OBSERVER_TEST_FIXTURES "/painting/scene.qml")));
+        component.setData("import QtQuick 1.1\n" + body,
+                          testFixtureUrl(QStringLiteral("painting/scene.qml")));
         m_root.reset(qobject_cast<QDeclarativeItem *>(component.create()));
         if (!m_root) {
             QTest::qFail(qPrintable(component.errorString()), __FILE__, __LINE__);

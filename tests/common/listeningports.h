@@ -85,16 +85,4 @@ inline bool waitUntilListening(const QProcess &process, int port)
     return listening();
 }
 
-// Ends a server process the test started and forgets it. Killed: a debug server told to block
-// waits for a client that will not come.
-inline void endProcess(QProcess *&process)
-{
-    if (!process)
-        return;
-    process->kill();
-    process->waitForFinished();
-    delete process;
-    process = nullptr;
-}
-
 #endif // LISTENINGPORTS_H
