@@ -1,7 +1,6 @@
 #include "roundtripclient.h"
 
-#include "benchdebugclient.h"
-#include "common/listeningports.h" // the test suites' port reservation
+#include "common/debugtestclient.h" // the test suites' client and port reservation
 #include "echoservice.h"
 #include "observerprotocol.h"
 
@@ -23,11 +22,11 @@ RoundTripClient::RoundTripClient() : m_connection(new QQmlDebugConnection)
 {
     // Every client must exist before the hello, which lists the services it wants.
     m_observer =
-        new BenchDebugClient(QLatin1String(ObserverProtocol::serviceName()), m_connection.data());
-    m_echo = new BenchDebugClient(EchoService::serviceName(EchoService::ServerThread),
-                                  m_connection.data());
+        new DebugTestClient(QLatin1String(ObserverProtocol::serviceName()), m_connection.data());
+    m_echo = new DebugTestClient(EchoService::serviceName(EchoService::ServerThread),
+                                 m_connection.data());
     m_echoViaGui =
-        new BenchDebugClient(EchoService::serviceName(EchoService::GuiThread), m_connection.data());
+        new DebugTestClient(EchoService::serviceName(EchoService::GuiThread), m_connection.data());
     m_server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
 }
 
@@ -68,14 +67,14 @@ bool RoundTripClient::start(int itemCount, QString *error)
     // read as the server's hello, before connectTo() returns: listen from the start.
     bool activated = false;
     const QMetaObject::Connection announcement = QObject::connect(
-        m_observer, &BenchDebugClient::messageArrived, [&activated](const QByteArray &m) {
+        m_observer, &DebugTestClient::messageArrived, [&activated](const QByteArray &m) {
             if (ObserverProtocol::kindOf(m) == ObserverProtocol::ToolChanged)
                 activated = true;
         });
     const bool connected = connectTo(port, error);
     if (connected && !activated) {
         QEventLoop loop;
-        QObject::connect(m_observer, &BenchDebugClient::messageArrived, &loop, [&loop, &activated] {
+        QObject::connect(m_observer, &DebugTestClient::messageArrived, &loop, [&loop, &activated] {
             if (activated)
                 loop.quit();
         });
@@ -124,11 +123,11 @@ bool RoundTripClient::connectTo(quint16 port, QString *error)
     return false;
 }
 
-bool RoundTripClient::waitFor(BenchDebugClient *client,
+bool RoundTripClient::waitFor(DebugTestClient *client,
                               const std::function<bool(const QByteArray &)> &answer, int timeoutMs)
 {
     QEventLoop loop;
-    QObject::connect(client, &BenchDebugClient::messageArrived, &loop,
+    QObject::connect(client, &DebugTestClient::messageArrived, &loop,
                      [&](const QByteArray &message) {
                          if (answer(message))
                              loop.exit(0);
@@ -139,7 +138,7 @@ bool RoundTripClient::waitFor(BenchDebugClient *client,
 
 qint64 RoundTripClient::roundTrip(Target target)
 {
-    BenchDebugClient *client = m_observer;
+    DebugTestClient *client = m_observer;
     QByteArray request;
     std::function<bool(const QByteArray &)> answer;
     if (target == Observer) {

@@ -11,7 +11,7 @@
 QT_BEGIN_NAMESPACE
 class QQmlDebugConnection;
 QT_END_NAMESPACE
-class BenchDebugClient;
+class DebugTestClient;
 
 // The client side of the round-trip benchmark: starts a RoundTripServer process with the scene
 // of the given size, connects to it over loopback TCP as an IDE would, and times one request
@@ -51,16 +51,16 @@ public:
 
 private:
     Q_DISABLE_COPY(RoundTripClient)
-    bool waitFor(BenchDebugClient *client, const std::function<bool(const QByteArray &)> &answer,
+    bool waitFor(DebugTestClient *client, const std::function<bool(const QByteArray &)> &answer,
                  int timeoutMs);
     bool connectTo(quint16 port, QString *error);
 
     QElapsedTimer m_lastRequest;
     QProcess m_server;
     QScopedPointer<QQmlDebugConnection> m_connection;
-    BenchDebugClient *m_observer = nullptr;
-    BenchDebugClient *m_echo = nullptr;
-    BenchDebugClient *m_echoViaGui = nullptr;
+    DebugTestClient *m_observer = nullptr;
+    DebugTestClient *m_echo = nullptr;
+    DebugTestClient *m_echoViaGui = nullptr;
     int m_itemCount = 0;
     qint64 m_lastSettle = -1;
     bool m_designMode = false;
