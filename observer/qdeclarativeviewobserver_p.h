@@ -42,8 +42,9 @@ class QDeclarativeViewObserver;
 class SubcomponentEditorTool;
 class ZoomTool;
 
-// The state of a QDeclarativeViewObserver, and the host of its tools: picking the editable items
-// under a point, keeping the selection, highlighting, the editing context.
+// The state of a QDeclarativeViewObserver, and the host of its tools: routing input to them,
+// picking the editable items under a point, keeping the selection, highlighting, the editing
+// context, live editing. One class; its code is in a file for each of these jobs.
 class QDeclarativeViewObserverPrivate : public QObject, public EditToolHost
 {
     Q_OBJECT
@@ -80,21 +81,18 @@ public:
     DetachWatch *selectionWatch;
     DetachWatch *highlightWatch;
 
-    void watchViewport(QWidget *widget);
-    void activateSelectionTool();
-
-    // Routes an input event of the viewport, or a key event of the view; true when eaten.
-    bool routeEvent(QEvent *event);
-
-    // What the tools reach through EditToolHost.
+    // What the tools reach through EditToolHost, beside what the files below implement.
     QDeclarativeView *observedView() const override;
     LiveLayerItem *overlayLayer() const override;
     QString idStringFor(QObject *object) const override;
 
-    QList<QGraphicsItem *> selection() const override;
-    void setSelection(const QList<QGraphicsItem *> &items) override;
-    void applySelection(const QList<QGraphicsItem *> &items);
+    // ---- input and tools (qdeclarativeviewobserver_routing.cpp) ----
+    void watchViewport(QWidget *widget);
+    void activateSelectionTool();
+    // Routes an input event of the viewport, or a key event of the view; true when eaten.
+    bool routeEvent(QEvent *event);
 
+    // ---- picking and the editing context (qdeclarativeviewobserver_picking.cpp) ----
     // The first of the editable items at a point, as the lists below would give it, found by a
     // walk of the editing context that stops at the topmost hit: what hover and clicks need.
     QGraphicsItem *editableItemAt(const QPoint &viewPos) const override;
@@ -107,15 +105,21 @@ public:
                                            Qt::ItemSelectionMode mode) const override;
     QList<QGraphicsItem *> mapToContextChildren(QList<QGraphicsItem *> &items) const;
     QList<QGraphicsItem *> restrictToContext(QList<QGraphicsItem *> &items) const;
+    bool mouseInsideContext() const override;
+    void enterItemContext(QGraphicsItem *item) override;
 
+    // ---- selection and highlights (qdeclarativeviewobserver_selection.cpp) ----
+    QList<QGraphicsItem *> selection() const override;
+    void setSelection(const QList<QGraphicsItem *> &items) override;
+    // Takes the items as the selection without telling the client.
+    void applySelection(const QList<QGraphicsItem *> &items);
+    void reportSelection(const QList<QObject *> &objects);
+    void clearSelectionAndHighlights();
     void highlightObjects(const QList<QGraphicsObject *> &objects, HighlightFlag flags);
     void highlightObject(QGraphicsObject *object, HighlightFlag flags) override;
     void clearHighlights() override;
-    bool mouseInsideContext() const override;
-    void enterItemContext(QGraphicsItem *item) override;
-    void clearSelectionAndHighlights();
-    void reportSelection(const QList<QObject *> &objects);
 
+    // ---- live editing and reload (qdeclarativeviewobserver_liveediting.cpp) ----
     // An object as the observer's messages name it: its debug id, class and object name.
     static QString describe(QObject *object);
     void finishCreate(QDeclarativeComponent *component, QObject *parent,
@@ -124,6 +128,7 @@ public:
     static void warnCreateErrors(const QList<QDeclarativeError> &errors, const QStringList &imports,
                                  const QString &filename);
 
+    // ---- the client's messages (qdeclarativeviewobserver_messages.cpp) ----
     // What the client's messages ask for, one handler per kind that needs more than a call.
     void handleChangeTool(const ObserverMessage &message);
     void handleCreateObject(const ObserverMessage &message);
@@ -133,7 +138,21 @@ public:
     void handleSetCurrentObjects(const ObserverMessage &message);
 
 public Q_SLOTS:
+    // The view's status and the toolbox (qdeclarativeviewobserver_p.cpp).
     void _q_setToolBoxVisible(bool visible);
+    void _q_onStatusChanged(QDeclarativeView::Status status);
+    // Tools.
+    void _q_changeToSingleSelectTool();
+    void _q_changeToMarqueeSelectTool();
+    void _q_changeToZoomTool();
+    void _q_changeToColorPickerTool();
+    // The editing context.
+    void _q_changeContextPathIndex(int index);
+    // Selection and highlights.
+    void _q_onCurrentObjectsChanged(const QList<QObject *> &objects);
+    void _q_removeFromSelection(QObject *object);
+    void _q_dropDetachedItems();
+    // Live editing and reload.
     void _q_reloadView();
     void _q_applyChangesFromClient();
     void _q_createQmlObject(const QString &qml, QObject *parent, const QStringList &imports,
@@ -141,31 +160,21 @@ public Q_SLOTS:
     void _q_createQmlObject(const QString &qml, QObject *parent, const QStringList &imports);
     void _q_reparentQmlObject(QObject *object, QObject *newParent);
     void _q_clearComponentCache();
-    void _q_onStatusChanged(QDeclarativeView::Status status);
-    void _q_onCurrentObjectsChanged(const QList<QObject *> &objects);
-    void _q_changeToSingleSelectTool();
-    void _q_changeToMarqueeSelectTool();
-    void _q_changeToZoomTool();
-    void _q_changeToColorPickerTool();
-    void _q_changeContextPathIndex(int index);
-    void _q_removeFromSelection(QObject *object);
-    void _q_dropDetachedItems();
 
 private:
-    // Whether the item is still in the application's item tree in the view's scene.
-    bool isAttached(QGraphicsItem *item) const;
-
-    // The pick of the mouse move being routed, which the tools ask for once more.
+    // Input: the pick of the mouse move being routed, which the tools ask for once more.
     const QMouseEvent *routedMove = nullptr;
     QGraphicsItem *routedMovePick = nullptr;
-
-    // The walk's hit mapped to the editing context's item that holds it.
-    QGraphicsItem *editableItemFor(QGraphicsItem *hit) const;
-
     void mouseMoveSteps(QMouseEvent *event);
     void doubleClickSteps(QMouseEvent *event);
     void keyReleaseSteps(QKeyEvent *event);
     void switchTool(AbstractLiveEditTool *tool);
+
+    // Picking: the walk's hit mapped to the editing context's item that holds it.
+    QGraphicsItem *editableItemFor(QGraphicsItem *hit) const;
+
+    // Selection: whether the item is still in the application's item tree in the view's scene.
+    bool isAttached(QGraphicsItem *item) const;
 };
 
 #endif // QDECLARATIVEVIEWOBSERVER_P_H
