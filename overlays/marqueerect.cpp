@@ -17,62 +17,63 @@ qreal pixelCentre(qreal value)
 
 } // namespace
 
-MarqueeRect::MarqueeRect(LiveLayerItem *layer) : shape(new SelectionRectShape(layer)), layer(layer)
+MarqueeRect::MarqueeRect(LiveLayerItem *layer)
+    : m_shape(new SelectionRectShape(layer)), m_layer(layer)
 {
     // Width 0 is one device pixel at any zoom (Qt 5's colour pen would be one scene unit).
     QPen pen(Qt::black);
     pen.setWidth(0);
-    shape->setPen(pen);
-    shape->setBrush(QBrush(QColor(128, 128, 128, 50), Qt::SolidPattern));
+    m_shape->setPen(pen);
+    m_shape->setBrush(QBrush(QColor(128, 128, 128, 50), Qt::SolidPattern));
 }
 
 MarqueeRect::~MarqueeRect()
 {
     // Once the layer is gone it has deleted the shape with its other children.
-    if (!layer)
+    if (!m_layer)
         return;
-    if (QGraphicsScene *scene = layer->scene())
-        scene->removeItem(shape);
-    delete shape;
+    if (QGraphicsScene *scene = m_layer->scene())
+        scene->removeItem(m_shape);
+    delete m_shape;
 }
 
 void MarqueeRect::setRect(const QPointF &first, const QPointF &second)
 {
-    if (!layer)
+    if (!m_layer)
         return;
     const qreal x1 = pixelCentre(first.x());
     const qreal y1 = pixelCentre(first.y());
     const qreal x2 = pixelCentre(second.x());
     const qreal y2 = pixelCentre(second.y());
-    shape->setRect(
+    m_shape->setRect(
         QRectF(QPointF(qMin(x1, x2), qMin(y1, y2)), QPointF(qMax(x1, x2), qMax(y1, y2))));
 }
 
 QRectF MarqueeRect::rect() const
 {
-    if (!layer)
+    if (!m_layer)
         return QRectF();
-    return shape->mapFromScene(shape->rect()).boundingRect();
+    return m_shape->mapFromScene(m_shape->rect()).boundingRect();
 }
 
 void MarqueeRect::show()
 {
-    if (layer)
-        shape->show();
+    if (m_layer)
+        m_shape->show();
 }
 
 void MarqueeRect::hide()
 {
-    if (layer)
-        shape->hide();
+    if (m_layer)
+        m_shape->hide();
 }
 
 bool MarqueeRect::isVisible() const
 {
-    return layer && shape->isVisible();
+    return m_layer && m_shape->isVisible();
 }
 
 SelectionRectShape *MarqueeRect::shapeItem() const
 {
-    return layer ? shape : nullptr;
+    return m_layer ? m_shape : nullptr;
 }

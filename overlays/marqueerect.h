@@ -30,8 +30,8 @@ public:
 
 private:
     Q_DISABLE_COPY(MarqueeRect)
-    SelectionRectShape *shape;
-    QPointer<LiveLayerItem> layer;
+    SelectionRectShape *m_shape;
+    QPointer<LiveLayerItem> m_layer;
 };
 
 #endif // MARQUEERECT_H

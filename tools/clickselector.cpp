@@ -2,18 +2,18 @@
 
 #include "edittoolhost.h"
 
-ClickSelector::ClickSelector(EditToolHost *host) : host(host) { }
+ClickSelector::ClickSelector(EditToolHost *host) : m_host(host) { }
 
 void ClickSelector::begin(const QPointF &point)
 {
-    active = true;
+    m_active = true;
     m_beginPoint = point;
-    oldSelection = host->selection();
+    m_oldSelection = m_host->selection();
 }
 
 void ClickSelector::select(SelectMode mode)
 {
-    QGraphicsItem *item = host->editableItemAt(m_beginPoint);
+    QGraphicsItem *item = m_host->editableItemAt(m_beginPoint);
     select(mode, item ? QList<QGraphicsItem *> {item} : QList<QGraphicsItem *>());
 }
 
@@ -30,18 +30,18 @@ void ClickSelector::select(SelectMode mode, const QList<QGraphicsItem *> &items)
     QList<QGraphicsItem *> result;
     switch (mode) {
     case Remove:
-        result = oldSelection;
+        result = m_oldSelection;
         if (target)
             result.removeAll(target);
         break;
     case Toggle:
         // A click on the selected item empties the whole selection, not just that item.
-        if (target && !oldSelection.contains(target))
+        if (target && !m_oldSelection.contains(target))
             result.append(target);
         break;
     case Add:
-        result = oldSelection;
-        if (target && !oldSelection.contains(target))
+        result = m_oldSelection;
+        if (target && !m_oldSelection.contains(target))
             result.append(target);
         break;
     case Replace:
@@ -49,17 +49,17 @@ void ClickSelector::select(SelectMode mode, const QList<QGraphicsItem *> &items)
             result.append(target);
         break;
     }
-    host->setSelection(result);
+    m_host->setSelection(result);
 }
 
 void ClickSelector::end()
 {
-    oldSelection.clear();
-    active = false;
+    m_oldSelection.clear();
+    m_active = false;
 }
 
 void ClickSelector::clear()
 {
     m_beginPoint = QPointF();
-    oldSelection.clear();
+    m_oldSelection.clear();
 }

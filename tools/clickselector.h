@@ -18,7 +18,7 @@ class ClickSelector
 public:
     explicit ClickSelector(EditToolHost *host);
 
-    bool isActive() const { return active; }
+    bool isActive() const { return m_active; }
     QPointF beginPoint() const { return m_beginPoint; }
 
     // Starts a gesture at a scene point and remembers the selection as it is now.
@@ -33,10 +33,10 @@ public:
     void clear();
 
 private:
-    QList<QGraphicsItem *> oldSelection;
+    QList<QGraphicsItem *> m_oldSelection;
     QPointF m_beginPoint;
-    EditToolHost *host;
-    bool active = false;
+    EditToolHost *m_host;
+    bool m_active = false;
 };
 
 #endif // CLICKSELECTOR_H

@@ -5,29 +5,30 @@
 #include <QtCore/qset.h>
 #include <QtWidgets/qgraphicsitem.h>
 
-MarqueeSelector::MarqueeSelector(LiveLayerItem *layer, EditToolHost *host) : rect(layer), host(host)
+MarqueeSelector::MarqueeSelector(LiveLayerItem *layer, EditToolHost *host)
+    : m_rect(layer), m_host(host)
 {
-    rect.hide();
+    m_rect.hide();
 }
 
 void MarqueeSelector::begin(const QPointF &point)
 {
     m_beginPoint = point;
-    rect.setRect(point, point);
-    rect.show();
-    active = true;
-    beginItem = nullptr;
-    beginItemPicked = false;
-    oldSelection.clear();
-    const QList<QGraphicsItem *> selection = host->selection();
+    m_rect.setRect(point, point);
+    m_rect.show();
+    m_active = true;
+    m_beginItem = nullptr;
+    m_beginItemPicked = false;
+    m_oldSelection.clear();
+    const QList<QGraphicsItem *> selection = m_host->selection();
     for (QGraphicsItem *item : selection)
-        oldSelection.append(item->toGraphicsObject());
+        m_oldSelection.append(item->toGraphicsObject());
 }
 
 QList<QGraphicsItem *> MarqueeSelector::liveOldSelection() const
 {
     QList<QGraphicsItem *> items;
-    for (const QPointer<QGraphicsObject> &object : oldSelection) {
+    for (const QPointer<QGraphicsObject> &object : m_oldSelection) {
         if (object)
             items.append(object.data());
     }
@@ -36,13 +37,13 @@ QList<QGraphicsItem *> MarqueeSelector::liveOldSelection() const
 
 void MarqueeSelector::update(const QPointF &point)
 {
-    rect.setRect(m_beginPoint, point);
+    m_rect.setRect(m_beginPoint, point);
 }
 
 void MarqueeSelector::select(SelectMode mode)
 {
     const QList<QGraphicsItem *> items =
-        host->editableItemsIn(rect.rect(), Qt::IntersectsItemShape);
+        m_host->editableItemsIn(m_rect.rect(), Qt::IntersectsItemShape);
 
     // Top-level items are never picked by the rectangle itself.
     QList<QGraphicsItem *> picked;
@@ -53,14 +54,14 @@ void MarqueeSelector::select(SelectMode mode)
     // A marquee that touches nothing selectable still picks what lies under its start, looked
     // up the first time it is needed: most marquees touch something.
     if (picked.isEmpty()) {
-        if (!beginItemPicked) {
-            beginItemPicked = true;
-            QGraphicsItem *item = host->editableItemAt(m_beginPoint);
+        if (!m_beginItemPicked) {
+            m_beginItemPicked = true;
+            QGraphicsItem *item = m_host->editableItemAt(m_beginPoint);
             // Only graphics objects can be selected: a plain item there picks nothing.
-            beginItem = item ? item->toGraphicsObject() : nullptr;
+            m_beginItem = item ? item->toGraphicsObject() : nullptr;
         }
-        if (beginItem)
-            picked.append(beginItem.data());
+        if (m_beginItem)
+            picked.append(m_beginItem.data());
     }
 
     const QList<QGraphicsItem *> before = liveOldSelection();
@@ -82,22 +83,22 @@ void MarqueeSelector::select(SelectMode mode)
         result = picked;
         break;
     }
-    host->setSelection(result);
+    m_host->setSelection(result);
 }
 
 void MarqueeSelector::end()
 {
-    oldSelection.clear();
-    rect.hide();
-    active = false;
+    m_oldSelection.clear();
+    m_rect.hide();
+    m_active = false;
 }
 
 void MarqueeSelector::clear()
 {
-    rect.hide();
-    active = false;
+    m_rect.hide();
+    m_active = false;
     m_beginPoint = QPointF();
-    beginItem = nullptr;
-    beginItemPicked = false;
-    oldSelection.clear();
+    m_beginItem = nullptr;
+    m_beginItemPicked = false;
+    m_oldSelection.clear();
 }

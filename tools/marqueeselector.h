@@ -23,10 +23,10 @@ class MarqueeSelector
 public:
     MarqueeSelector(LiveLayerItem *layer, EditToolHost *host);
 
-    bool isActive() const { return active; }
+    bool isActive() const { return m_active; }
     QPointF beginPoint() const { return m_beginPoint; }
     // The rectangle shown while active.
-    const MarqueeRect &marquee() const { return rect; }
+    const MarqueeRect &marquee() const { return m_rect; }
 
     // Starts at a scene point: shows an empty rectangle there and remembers the selection.
     void begin(const QPointF &point);
@@ -41,13 +41,13 @@ private:
     Q_DISABLE_COPY(MarqueeSelector)
     // The application may destroy items while the user drags: what was captured at begin() is
     // held weakly and read as gone then.
-    QList<QPointer<QGraphicsObject>> oldSelection;
-    MarqueeRect rect;
+    QList<QPointer<QGraphicsObject>> m_oldSelection;
+    MarqueeRect m_rect;
     QPointF m_beginPoint;
-    EditToolHost *host;
-    QPointer<QGraphicsObject> beginItem;
-    bool beginItemPicked = false; // beginItem was looked up for this gesture
-    bool active = false;
+    EditToolHost *m_host;
+    QPointer<QGraphicsObject> m_beginItem;
+    bool m_beginItemPicked = false; // m_beginItem was looked up for this gesture
+    bool m_active = false;
 
     QList<QGraphicsItem *> liveOldSelection() const;
 };
