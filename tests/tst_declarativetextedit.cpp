@@ -2,6 +2,7 @@
 #include "qdeclarativeview.h"
 #include "testmain.h"
 
+#include "common/cursorblink.h"
 #include "common/testfixture.h"
 #include "common/typekeys.h"
 
@@ -30,6 +31,7 @@ private Q_SLOTS:
     void selectionAndClipboard();
     void mousePlacesTheCursor();
     void editingKeysComeBeforeShortcuts();
+    void cursorBlinksAndShowsOnEachKey();
 
 private:
     QDeclarativeTextEdit *edit(const QString &name) const;
@@ -229,6 +231,11 @@ void tst_DeclarativeTextEdit::editingKeysComeBeforeShortcuts()
     QCOMPARE(selectAllTriggered.count(), 0);
     // A key the edit has no use for stays a shortcut.
     QCOMPARE(quitTriggered.count(), 1);
+}
+
+void tst_DeclarativeTextEdit::cursorBlinksAndShowsOnEachKey()
+{
+    verifyCursorBlinks(m_view, edit(QStringLiteral("plain")));
 }
 
 OBSERVER_TEST_MAIN(tst_DeclarativeTextEdit)

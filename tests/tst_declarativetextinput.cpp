@@ -2,6 +2,7 @@
 #include "qdeclarativeview.h"
 #include "testmain.h"
 
+#include "common/cursorblink.h"
 #include "common/testfixture.h"
 #include "common/typekeys.h"
 
@@ -37,6 +38,7 @@ private Q_SLOTS:
     void mouseSetsCursorAndFocus();
     void mouseSelects();
     void implicitSizeFollowsText();
+    void cursorBlinksAndShowsOnEachKey();
 
 private:
     QDeclarativeTextInput *field(const QString &name) const;
@@ -363,6 +365,11 @@ void tst_DeclarativeTextInput::implicitSizeFollowsText()
     QCOMPARE(input.width(), input.implicitWidth());
     input.setEchoMode(QDeclarativeTextInput::NoEcho);
     QCOMPARE(input.implicitWidth(), empty);
+}
+
+void tst_DeclarativeTextInput::cursorBlinksAndShowsOnEachKey()
+{
+    verifyCursorBlinks(m_view, field(QStringLiteral("plain")));
 }
 
 OBSERVER_TEST_MAIN(tst_DeclarativeTextInput)

@@ -7,7 +7,6 @@
 #include <QtGui/qevent.h>
 #include <QtGui/qguiapplication.h>
 #include <QtGui/qpainter.h>
-#include <QtGui/qstylehints.h>
 #include <QtGui/qtextdocument.h>
 #include <QtGui/qtextdocumentfragment.h>
 #include <QtGui/qtextlayout.h>
@@ -396,7 +395,7 @@ void QDeclarativeTextEdit::paint(QPainter *painter, const QStyleOptionGraphicsIt
         painter->setClipRect(QDeclarativeItem::boundingRect(), Qt::IntersectClip);
     QAbstractTextDocumentLayout::PaintContext context;
     context.palette.setColor(QPalette::Text, m_color);
-    if (m_cursorVisible && m_cursorOn && !m_readOnly)
+    if (m_cursorVisible && m_blink.isOn() && !m_readOnly)
         context.cursorPosition = m_cursor.position();
     if (m_cursor.hasSelection() && (m_persistentSelection || hasActiveFocus())) {
         QAbstractTextDocumentLayout::Selection selection;
@@ -604,11 +603,10 @@ void QDeclarativeTextEdit::mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event
 
 void QDeclarativeTextEdit::timerEvent(QTimerEvent *event)
 {
-    if (event->timerId() != m_blinkTimer.timerId()) {
+    if (!m_blink.toggle(event)) {
         QDeclarativeItem::timerEvent(event);
         return;
     }
-    m_cursorOn = !m_cursorOn;
     update();
 }
 
@@ -703,12 +701,7 @@ void QDeclarativeTextEdit::updateSize()
 
 void QDeclarativeTextEdit::restartBlinking()
 {
-    m_cursorOn = true;
-    const int flashTime = QGuiApplication::styleHints()->cursorFlashTime();
-    if (m_cursorVisible && flashTime > 0)
-        m_blinkTimer.start(flashTime / 2, this);
-    else
-        m_blinkTimer.stop();
+    m_blink.restart(m_cursorVisible, this);
 }
 
 qreal QDeclarativeTextEdit::verticalOffset() const

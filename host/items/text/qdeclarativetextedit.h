@@ -1,9 +1,9 @@
 #ifndef QDECLARATIVETEXTEDIT_H
 #define QDECLARATIVETEXTEDIT_H
 
+#include "qdeclarativecursorblink_p.h"
 #include "qdeclarativeitem.h"
 
-#include <QtCore/qbasictimer.h>
 #include <QtGui/qcolor.h>
 #include <QtGui/qfont.h>
 #include <QtGui/qtextcursor.h>
@@ -197,7 +197,7 @@ private:
     Q_DISABLE_COPY(QDeclarativeTextEdit)
     QTextDocument *m_document;
     QTextCursor m_cursor;
-    QBasicTimer m_blinkTimer;
+    QDeclarativeCursorBlink m_blink;
     QString m_text;
     QFont m_font;
     QColor m_color = Qt::black;
@@ -216,7 +216,6 @@ private:
     bool m_rich = false;
     bool m_readOnly = false;
     bool m_cursorVisible = false;
-    bool m_cursorOn = true;
     bool m_focusOnPress = true;
     bool m_persistentSelection = true;
     bool m_selectByMouse = false;

@@ -8,7 +8,6 @@
 #include <QtGui/qguiapplication.h>
 #include <QtGui/qinputmethod.h>
 #include <QtGui/qpainter.h>
-#include <QtGui/qstylehints.h>
 #include <QtGui/qtextlayout.h>
 #include <QtGui/qvalidator.h>
 #include <QtWidgets/qgraphicssceneevent.h>
@@ -457,7 +456,7 @@ void QDeclarativeTextInput::paint(QPainter *painter, const QStyleOptionGraphicsI
     }
     painter->setPen(m_color);
     m_layout->draw(painter, QPointF(textOffset(), 0), selections);
-    if (m_cursorVisible && m_cursorOn && !isReadOnly()) {
+    if (m_cursorVisible && m_blink.isOn() && !isReadOnly()) {
         painter->fillRect(
             QRectF(cursorX(cursorPosition()), 0, CursorWidth, QFontMetricsF(m_font).height()),
             m_color);
@@ -573,11 +572,10 @@ void QDeclarativeTextInput::mouseDoubleClickEvent(QGraphicsSceneMouseEvent *even
 
 void QDeclarativeTextInput::timerEvent(QTimerEvent *event)
 {
-    if (event->timerId() != m_blinkTimer.timerId()) {
+    if (!m_blink.toggle(event)) {
         QDeclarativeItem::timerEvent(event);
         return;
     }
-    m_cursorOn = !m_cursorOn;
     update();
 }
 
@@ -713,12 +711,7 @@ void QDeclarativeTextInput::updateEditorEchoMode()
 
 void QDeclarativeTextInput::restartBlinking()
 {
-    m_cursorOn = true;
-    const int flashTime = QGuiApplication::styleHints()->cursorFlashTime();
-    if (m_cursorVisible && flashTime > 0)
-        m_blinkTimer.start(flashTime / 2, this);
-    else
-        m_blinkTimer.stop();
+    m_blink.restart(m_cursorVisible, this);
 }
 
 qreal QDeclarativeTextInput::textOffset() const

@@ -1,9 +1,9 @@
 #ifndef QDECLARATIVETEXTINPUT_H
 #define QDECLARATIVETEXTINPUT_H
 
+#include "qdeclarativecursorblink_p.h"
 #include "qdeclarativeitem.h"
 
-#include <QtCore/qbasictimer.h>
 #include <QtCore/qscopedpointer.h>
 #include <QtGui/qcolor.h>
 #include <QtGui/qfont.h>
@@ -200,7 +200,7 @@ private:
     Q_DISABLE_COPY(QDeclarativeTextInput)
     QScopedPointer<QDeclarativeLineEditor> m_editor;
     QScopedPointer<QTextLayout> m_layout;
-    QBasicTimer m_blinkTimer;
+    QDeclarativeCursorBlink m_blink;
     QFont m_font;
     QColor m_color = Qt::black;
     QColor m_selectionColor = QColor(0, 0, 128);
@@ -216,7 +216,6 @@ private:
     int m_lastSelectionEnd = 0;
     QString m_lastSelectedText;
     bool m_cursorVisible = false;
-    bool m_cursorOn = true;
     bool m_focusOnPress = true;
     bool m_autoScroll = true;
     bool m_selectByMouse = false;

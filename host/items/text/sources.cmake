@@ -1,5 +1,7 @@
 # Sources of the host's items/text/ folder.
 target_sources(declarativehost PRIVATE
+    items/text/qdeclarativecursorblink.cpp
+    items/text/qdeclarativecursorblink_p.h
     items/text/qdeclarativefontloader.cpp
     items/text/qdeclarativefontloader.h
     items/text/qdeclarativelineeditor.cpp
