@@ -78,6 +78,16 @@ void QDeclarativeModelUser::completeModel()
     completing = false;
 }
 
+void QDeclarativeModelUser::releaseAtEnd(QDeclarativeItem *item)
+{
+    if (!item || !model)
+        return;
+    if (model->release(item) & QQmlInstanceModel::Destroyed)
+        delete item;
+    else
+        item->setParentItem(nullptr);
+}
+
 void QDeclarativeModelUser::warnDelegateNotItem(const QString &message)
 {
     if (warnedDelegate)

@@ -47,6 +47,10 @@ public:
     bool setDelegate(QQmlComponent *component);
     // From the element's componentComplete(): our own delegate model completes too.
     void completeModel();
+    // From the element's destructor: `item` goes back to the model, and goes now where the model
+    // is done with it (rather than at a later pass of the event loop, shown but without the
+    // element); an item the model keeps only leaves the element.
+    void releaseAtEnd(QDeclarativeItem *item);
     // Warns, once for each delegate, that it made no item.
     void warnDelegateNotItem(const QString &message);
 

@@ -171,14 +171,8 @@ QDeclarativeRepeater::~QDeclarativeRepeater()
     // The delegates would otherwise wait for a later event loop pass, shown but without us.
     const QVector<QPointer<QDeclarativeItem>> items = d->items;
     d->items.clear();
-    for (const QPointer<QDeclarativeItem> &item : items) {
-        if (!item || !d->model)
-            continue;
-        if (d->model->release(item) & QQmlInstanceModel::Destroyed)
-            delete item.data();
-        else
-            item->setParentItem(nullptr);
-    }
+    for (const QPointer<QDeclarativeItem> &item : items)
+        d->releaseAtEnd(item);
     delete d->ownModel;
     d->ownModel = nullptr;
 }

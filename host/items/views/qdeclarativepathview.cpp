@@ -737,10 +737,7 @@ QDeclarativePathView::~QDeclarativePathView()
         if (!entry.item || !d->model)
             continue;
         QObject::disconnect(entry.item, nullptr, this, nullptr);
-        if (d->model->release(entry.item) & QQmlInstanceModel::Destroyed)
-            delete entry.item.data();
-        else
-            entry.item->setParentItem(nullptr);
+        d->releaseAtEnd(entry.item);
     }
     delete d->highlightItem.data();
     delete d->ownModel;
