@@ -218,6 +218,8 @@ void QDeclarativeViewObserver::setDesignModeBehavior(bool value)
     // A toolbox shows the change through its connection to designModeBehaviorChanged().
     Q_EMIT designModeBehaviorChanged(value);
     reportDesignMode(value);
+    // The client waits for this answer; the messages of the context's restart below follow it.
+    d->debugService->flush();
     d->designModeBehavior = value;
 
     d->subcomponentEditorTool->clear();

@@ -155,6 +155,7 @@ private Q_SLOTS:
     void clientMessageArrivesOnGuiThread();
     void clientReceivesWhatIsSent();
     void reconnectingClientWorksAgain();
+    void answersGoOutTogetherOnceHandled_data();
     void answersGoOutTogetherOnceHandled();
     void answersLeaveOnePerPacket_data();
     void answersLeaveOnePerPacket();
@@ -280,9 +281,21 @@ void tst_ObserverService::clientReceivesWhatIsSent()
 }
 
 // What a request sets off goes to the server's thread in one hand-over once its handler is
-// done, not message by message while the handler still works.
+// done, not message by message while the handler still works; a flushed answer goes ahead of the
+// handler's remaining work, and what follows it still waits for the handler.
+void tst_ObserverService::answersGoOutTogetherOnceHandled_data()
+{
+    QTest::addColumn<bool>("flushFirst");
+    QTest::addColumn<QList<bool>>("handedWhileHandling");
+    QTest::newRow("collected until the handler returns") << false << QList<bool> {false, false};
+    QTest::newRow("flushed answer goes while the handler works")
+        << true << QList<bool> {true, false};
+}
+
 void tst_ObserverService::answersGoOutTogetherOnceHandled()
 {
+    QFETCH(bool, flushFirst);
+    QFETCH(QList<bool>, handedWhileHandling);
     DebugTestConnection connection(QDeclarativeObserverService::serviceName());
     QVERIFY(connectClient(&connection));
     QQmlDebugService *backend =
@@ -297,17 +310,25 @@ void tst_ObserverService::answersGoOutTogetherOnceHandled()
     };
     QList<Handed> handed; // written on the server's thread, read once the client has all
     QMutex handedLock;
+    QSemaphore firstHanded;
     QMetaObject::Connection watching = connect(
         backend, &QQmlDebugService::messageToClient, backend,
         [&](const QString &, const QByteArray &message) {
             QMutexLocker locker(&handedLock);
             handed.append({message, QThread::currentThread(), handling.loadAcquire() != 0});
+            firstHanded.release();
         },
         Qt::DirectConnection);
+    bool flushedInTime = true;
     QMetaObject::Connection answering =
         connect(m_service, &QDeclarativeObserverService::gotMessage, this, [&] {
             handling.storeRelease(1);
             m_service->sendMessage(QByteArray("a"));
+            if (flushFirst) {
+                m_service->flush();
+                // The handler goes on only once the server's thread has taken the answer.
+                flushedInTime = firstHanded.tryAcquire(1, 10000);
+            }
             m_service->sendMessage(QByteArray("b"));
             // The server's thread takes queued calls in order: had the messages been handed
             // over already, they would be emitted there before this probe runs.
@@ -328,12 +349,13 @@ void tst_ObserverService::answersGoOutTogetherOnceHandled()
     QTRY_COMPARE(connection.client()->received.count(), 2);
     disconnect(answering);
     disconnect(watching);
+    QVERIFY(flushedInTime);
     QCOMPARE(connection.client()->received, (QList<QByteArray> {"a", "b"}));
     QMutexLocker locker(&handedLock);
     QCOMPARE(handed.size(), 2);
-    for (const Handed &h : qAsConst(handed)) {
-        QVERIFY2(!h.whileHandling, h.message.constData());
-        QVERIFY(h.thread != qApp->thread());
+    for (int i = 0; i < handed.size(); ++i) {
+        QCOMPARE(handed.at(i).whileHandling, handedWhileHandling.at(i));
+        QVERIFY(handed.at(i).thread != qApp->thread());
     }
     locker.unlock();
     connection.close();
@@ -344,13 +366,17 @@ void tst_ObserverService::answersGoOutTogetherOnceHandled()
 void tst_ObserverService::answersLeaveOnePerPacket_data()
 {
     QTest::addColumn<bool>("multiPacket");
-    QTest::newRow("client reading one message a packet") << false;
-    QTest::newRow("client asking for several a packet") << true;
+    QTest::addColumn<bool>("flushFirst");
+    QTest::newRow("client reading one message a packet") << false << false;
+    QTest::newRow("client asking for several a packet") << true << false;
+    QTest::newRow("one a packet, first answer flushed") << false << true;
+    QTest::newRow("several a packet, first answer flushed") << true << true;
 }
 
 void tst_ObserverService::answersLeaveOnePerPacket()
 {
     QFETCH(bool, multiPacket);
+    QFETCH(bool, flushFirst);
     RawPacketClient client;
     QVERIFY(client.connectTo(m_port, multiPacket));
     QTRY_VERIFY(client.helloAnswered);
@@ -358,6 +384,8 @@ void tst_ObserverService::answersLeaveOnePerPacket()
     QMetaObject::Connection answering =
         connect(m_service, &QDeclarativeObserverService::gotMessage, this, [&] {
             m_service->sendMessage(QByteArray("a"));
+            if (flushFirst)
+                m_service->flush();
             m_service->sendMessage(QByteArray("b"));
             m_service->sendMessage(QByteArray("c"));
         });

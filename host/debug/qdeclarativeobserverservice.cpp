@@ -70,13 +70,15 @@ void QDeclarativeObserverServicePrivate::deliver(const QByteArray &message)
     flushOutgoing();
 }
 
-void QDeclarativeObserverServicePrivate::flushOutgoing()
+bool QDeclarativeObserverServicePrivate::flushOutgoing()
 {
     if (outgoing.isEmpty())
-        return;
+        return false;
     const QList<QByteArray> batch = std::exchange(outgoing, QList<QByteArray>());
-    if (backend)
-        backend->sendToClient(batch);
+    if (!backend)
+        return false;
+    backend->sendToClient(batch);
+    return true;
 }
 
 void QDeclarativeObserverServicePrivate::viewDestroyed(QObject *view)
@@ -215,6 +217,16 @@ void QDeclarativeObserverService::sendMessage(const QByteArray &message)
             d->flushOutgoing();
     }
     Q_EMIT messageSent(message);
+}
+
+void QDeclarativeObserverService::flush()
+{
+    Q_D(QDeclarativeObserverService);
+    // The scheduler tends to wake the server's thread on this processor, where it would wait
+    // for the rest of the handler before it writes the answer (some 40 us for a design-mode
+    // switch, on top of a 300 us round trip): let it run first.
+    if (d->flushOutgoing())
+        QThread::yieldCurrentThread();
 }
 
 void QDeclarativeObserverService::injectMessage(const QByteArray &message)

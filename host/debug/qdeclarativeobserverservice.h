@@ -41,8 +41,14 @@ public:
 
     // Hands a message to the client (if one listens) and emits messageSent(). Sent while a
     // gotMessage() handler runs, the messages go to the debug server's thread together once the
-    // handler returns, and still leave as one packet each, in order.
+    // handler returns (or at flush()), and still leave as one packet each, in order.
     void sendMessage(const QByteArray &message);
+
+    // For an answer the client waits on while the handler still has work to do: what the running
+    // gotMessage() handler has sent so far goes to the debug server's thread now, and what it
+    // sends afterwards follows in one more hand-over once it returns. The order stays. Outside a
+    // handler messages go at once anyway, and this does nothing.
+    void flush();
 
     // Delivers a message as if the client had sent it: gotMessage() is emitted at once.
     void injectMessage(const QByteArray &message);

@@ -34,9 +34,10 @@ public:
     void _q_messageFromClient(const QByteArray &message);
 
     // Hands a message to the observer. What it sends while it handles the message is collected
-    // and goes to the client in one hand-over once it is done.
+    // and goes to the client in one hand-over once it is done (or at flush()).
     void deliver(const QByteArray &message);
-    void flushOutgoing();
+    // True when a batch went to the server's thread.
+    bool flushOutgoing();
 
     void viewDestroyed(QObject *view);
     QList<QDeclarativeView *> liveViews() const;
