@@ -36,9 +36,9 @@ public:
     // every PaceMs, each on a quiet line: everything the one before set off has arrived.
     qint64 roundTrip(Target target);
 
-    // Longer than a delayed acknowledgement (40 ms on Linux). Messages that follow an answer
-    // wait for one (the server's socket sends with Nagle's algorithm); a request sent before
-    // they are through would be timed with them.
+    // Longer than a delayed acknowledgement (40 ms on Linux), so that whatever a request set
+    // off, acknowledgements included, is through before the next one: a request sent earlier
+    // would be timed with the messages that follow the last answer.
     static const int PaceMs = 50;
 
     // For the last round trip: nanoseconds from the request until everything it set off had
