@@ -12,6 +12,8 @@
 #include <QtCore/qtemporarydir.h>
 #include <QtGui/qimage.h>
 
+#include <signal.h>
+
 // observerctl against a real qmlhost over loopback TCP: every command, what comes back, and the
 // ways it can fail.
 class tst_ObserverCtl : public QObject
@@ -44,6 +46,7 @@ private Q_SLOTS:
     void qmlIdOfSeveralObjects();
     void reloadOfAFileThatNoLongerCompiles();
     void scriptFromAPipeRunsAsLinesArrive();
+    void treeOfAStoppedProgramSaysItDidNotAnswer();
     void screenshotWhenTheClientLeaves();
 
 private:
@@ -750,6 +753,38 @@ void tst_ObserverCtl::scriptFromAPipeRunsAsLinesArrive()
     p.closeWriteChannel();
     QVERIFY(p.waitForFinished(15000));
     QCOMPARE(p.exitCode(), 0);
+}
+
+void tst_ObserverCtl::treeOfAStoppedProgramSaysItDidNotAnswer()
+{
+    // The program offers the engine debugger but stops answering: the user is told it did not
+    // answer, not that it lacks the service.
+    QProcess p;
+    p.start(m_observerctl,
+            {QStringLiteral("--port"), QString::number(m_port), QStringLiteral("--timeout"),
+             QStringLiteral("1"), QStringLiteral("script"), QStringLiteral("-")});
+    QVERIFY(p.waitForStarted());
+    QByteArray out;
+    p.write("echo ready\n");
+    QVERIFY2(QTest::qWaitFor(
+                 [&] {
+                     out += p.readAllStandardOutput();
+                     return out.contains("ready\n");
+                 },
+                 15000),
+             out.constData());
+    const qint64 host = m_host->processId();
+    QVERIFY(::kill(pid_t(host), SIGSTOP) == 0);
+    p.write("tree\n");
+    p.closeWriteChannel();
+    const bool finished = p.waitForFinished(15000);
+    ::kill(pid_t(host), SIGCONT);
+    QVERIFY(finished);
+    const QString err = QString::fromUtf8(p.readAllStandardError());
+    QCOMPARE(p.exitCode(), 1);
+    QVERIFY2(err.contains(QLatin1String("the engine debugger did not answer within 1 s")),
+             qPrintable(err));
+    QVERIFY2(!err.contains(QLatin1String("must offer")), qPrintable(err));
 }
 
 void tst_ObserverCtl::screenshotWhenTheClientLeaves()

@@ -607,9 +607,15 @@ int ControlSession::showTree(const ClientCommand &command)
 {
     QList<Node> roots;
     if (!fetchTree(&roots)) {
+        // A program that offers the engine debugger but does not answer (stopped, or busy for
+        // longer than --timeout) must not be told it lacks the service.
         fail(command,
-             QStringLiteral("could not read the object tree (the program must "
-                            "offer the QmlDebugger service)"));
+             m_engine->isEnabled()
+                 ? QStringLiteral("could not read the object tree: the engine debugger did not "
+                                  "answer within %1 s")
+                       .arg(m_options.timeoutSeconds)
+                 : QStringLiteral("could not read the object tree (the program must "
+                                  "offer the QmlDebugger service)"));
         return Failed;
     }
     if (!command.all && !m_options.all)
