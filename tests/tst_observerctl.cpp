@@ -773,7 +773,7 @@ void tst_ObserverCtl::treeOfAStoppedProgramSaysItDidNotAnswer()
                  },
                  15000),
              out.constData());
-    const qint64 host = m_host->processId();
+    const qint64 host = m_host->process()->processId();
     QVERIFY(::kill(pid_t(host), SIGSTOP) == 0);
     p.write("tree\n");
     p.closeWriteChannel();
