@@ -1,7 +1,7 @@
 #include "common/listeningports.h"
-#include "testmain.h"
-
+#include "common/qmlhostprocess.h"
 #include "common/testfixture.h"
+#include "testmain.h"
 
 #include <QtCore/qfile.h>
 #include <QtCore/qprocess.h>
@@ -245,24 +245,12 @@ void tst_QmlHost::screenshot()
 
 void tst_QmlHost::debugServerListensOnLoopbackOnly()
 {
-    const int port = freeLoopbackPort();
-    QVERIFY(port > 0);
-
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    p.setProcessEnvironment(env);
-    p.start(m_qmlhost,
-            {QStringLiteral("-qmljsdebugger=port:%1").arg(port), QStringLiteral("--quit-after"),
-             QStringLiteral("20000"), fixture("redsquare.qml")});
-    QVERIFY(p.waitForStarted());
-    auto cleanup = qScopeGuard([&] {
-        p.kill();
-        p.waitForFinished();
-    });
+    QmlHostProcess host;
+    QVERIFY(host.start(fixture("redsquare.qml"), {},
+                       {QStringLiteral("--quit-after"), QStringLiteral("20000")}));
+    const int port = host.port();
 
     // The listening socket shows up in /proc/net/tcp (or tcp6) with its local address.
-    QVERIFY(waitUntilListening(p, port));
     const QString portHex = QStringLiteral("%1").arg(port, 4, 16, QLatin1Char('0')).toUpper();
     QCOMPARE(listeningAddresses(port), QStringList {QStringLiteral("0100007F:") + portHex});
 
