@@ -18,10 +18,10 @@ fail() {
 }
 
 scripts=()
-for f in "$source"/scripts/* "$source"/tests/*.sh; do
+for f in "$source"/scripts/* "$source"/tests/*.sh "$source"/.ci/run; do
     [ -f "$f" ] && [ -x "$f" ] && scripts+=("$f")
 done
-[ ${#scripts[@]} -ge 6 ] || fail "only ${#scripts[@]} scripts found under $source"
+[ ${#scripts[@]} -ge 7 ] || fail "only ${#scripts[@]} scripts found under $source"
 for f in "${scripts[@]}"; do
     name=${f#"$source"/}
     if ! out=$(timeout 20 "$f" --help </dev/null 2>&1); then
