@@ -79,6 +79,7 @@ private:
     };
     QHash<QObject *, Entry> m_entries;
     int m_users = 0;
+    int m_calling = 0; // nested calls of changed()
     static GeometryWatchHub *s_hub;
 };
 
@@ -115,9 +116,11 @@ void GeometryWatchHub::detach()
     Q_ASSERT(s_hub && s_hub->m_users > 0);
     if (--s_hub->m_users > 0)
         return;
-    // Every watch dropped what it held as it went.
+    // Every watch dropped what it held as it went. A hub telling its watches of a change when
+    // the last of them goes (a slot deleted them all) is deleted once it is done.
     Q_ASSERT(s_hub->m_entries.isEmpty());
-    delete s_hub;
+    if (s_hub->m_calling == 0)
+        delete s_hub;
     s_hub = nullptr;
 }
 
@@ -166,20 +169,19 @@ void GeometryWatchHub::changed(QObject *object)
     const auto it = m_entries.constFind(object);
     if (it == m_entries.cend())
         return;
-    if (it.value().watches.size() == 1) {
-        it.value().watches.first()->notify(object);
-        return;
-    }
     // A watch's slot may let go of the object, or destroy another watch: each is asked for
     // only while it still holds the object.
     const QVarLengthArray<GeometryWatch *, 2> watches = it.value().watches;
+    ++m_calling;
     for (GeometryWatch *watch : watches) {
         const auto now = m_entries.constFind(object);
         if (now == m_entries.cend())
-            return;
+            break;
         if (now.value().watches.contains(watch))
             watch->notify(object);
     }
+    if (--m_calling == 0 && m_users == 0)
+        delete this;
 }
 
 GeometryWatch::GeometryWatch(QObject *receiver, const char *slot)

@@ -16,6 +16,7 @@
 #include <QtGui/qpen.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -59,12 +60,16 @@ class GeometryFollower : public QObject
 public:
     GeometryWatch watch {this, "changed()"};
     QList<QObject *> calls; // sources the slot went on for
+    std::function<void()> then; // run after each call the slot went on for
 
 public Q_SLOTS:
     void changed()
     {
-        if (watch.isFollowed(watch.source()))
-            calls.append(watch.source());
+        if (!watch.isFollowed(watch.source()))
+            return;
+        calls.append(watch.source());
+        if (then)
+            then();
     }
 };
 
@@ -580,6 +585,17 @@ void tst_Overlays::geometryWatchesShareConnections()
     item.setX(4);
     QCOMPARE(other.calls.size(), 5);
     QCOMPARE(one.calls.size(), 1);
+
+    // A slot that deletes another watch of the same object: that one hears no more of it.
+    auto *doomed = new GeometryFollower;
+    doomed->watch.follow(&item);
+    other.then = [&doomed] {
+        delete doomed;
+        doomed = nullptr;
+    };
+    item.setX(5);
+    QVERIFY(!doomed);
+    QCOMPARE(other.calls.size(), 6);
 }
 
 // Followed children share their parent: it is connected once, for as long as one of them is
