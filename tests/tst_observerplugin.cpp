@@ -19,6 +19,7 @@
 #include <QtCore/qfileinfo.h>
 #include <QtCore/qlibrary.h>
 #include <QtCore/qpointer.h>
+#include <QtCore/qtemporarydir.h>
 #include <QtTest/qsignalspy.h>
 #include <QtWidgets/qgraphicsitem.h>
 
@@ -86,6 +87,7 @@ private Q_SLOTS:
     void activateTwiceKeepsTheOlderObserver();
     void viewDestroyedThenDeactivate();
     void destructionDeletesObserver();
+    void activatedObserverShowsItsToolBox();
     void clientLeavingRestoresAnimations_data();
     void clientLeavingRestoresAnimations();
 
@@ -100,6 +102,7 @@ private:
     void destroyView(QDeclarativeView *view);
     static QObjectList observersOf(QObject *view);
 
+    QTemporaryDir config;
     QString pluginPath;
     QLibrary library;
     InstanceFunction instanceFunction = nullptr;
@@ -109,6 +112,10 @@ private:
 
 void tst_ObserverPlugin::initTestCase()
 {
+    // The toolbox stores its geometry when it goes: not into the user's settings.
+    QVERIFY(config.isValid());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+
     pluginPath = QDeclarativeHostEnvironment::observerPluginPath();
 
     // The way the host gets the plugin: vetted by its verification text and cast by interface id.
@@ -325,6 +332,31 @@ void tst_ObserverPlugin::destructionDeletesObserver()
     QVERIFY(!observer);
     QVERIFY(observersOf(view).isEmpty());
     QCOMPARE(service()->views(), QList<QDeclarativeView *> {view});
+}
+
+// The observer knows nothing of the toolbox: the plugin hands it the toolbox's factory, so that an
+// observer it made shows one when a host asks (qmlhost --toolbox does so by name).
+void tst_ObserverPlugin::activatedObserverShowsItsToolBox()
+{
+    QDeclarativeView *view = newView();
+    observerInterface()->activate();
+    QCOMPARE(observersOf(view).count(), 1);
+    QObject *observer = observersOf(view).first();
+
+    QVERIFY(QMetaObject::invokeMethod(observer, "_q_setToolBoxVisible", Q_ARG(bool, true)));
+    QWidgetList windows;
+    const QList<QWidget *> children = view->findChildren<QWidget *>();
+    for (QWidget *child : children) {
+        if (child->isWindow() && qstrcmp(child->metaObject()->className(), "ToolBox") == 0)
+            windows.append(child);
+    }
+    QCOMPARE(windows.count(), 1);
+    QVERIFY(windows.first()->isVisible());
+    QCOMPARE(windows.first()->windowTitle(), QStringLiteral("Qt Quick Toolbox"));
+
+    QPointer<QWidget> toolBox = windows.first();
+    observerInterface()->deactivate();
+    QVERIFY(!toolBox);
 }
 
 void tst_ObserverPlugin::clientLeavingRestoresAnimations_data()
