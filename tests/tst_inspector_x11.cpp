@@ -248,10 +248,16 @@ void tst_InspectorX11::keyboard()
     QTRY_COMPARE(m_window->observer()->toolMode(), 6);
     QVERIFY(m_window->findChild<QAction *>(QStringLiteral("zoomTool"))->isChecked());
 
-    // F5 reloads the program's scene.
+    // F5 reloads the program's scene. The tree is read again some time after the program says
+    // so, with new objects: a row clicked before that read is the old box's, which the read then
+    // takes away, selection and all.
+    const qint32 boxBefore = idOf(QStringLiteral("box"));
+    QVERIFY(boxBefore >= 0);
     QSignalSpy reloaded(m_window->observer(), &ObserverState::reloaded);
     QVERIFY(keys({QStringLiteral("F5")}));
     QVERIFY(reloaded.wait(10000));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        idOf(QStringLiteral("box")) >= 0 && idOf(QStringLiteral("box")) != boxBefore, 10000);
 
     // Escape in the filter box empties it; Delete on a row in the tree deletes the object.
     m_window->filterEdit()->setFocus();
