@@ -30,6 +30,7 @@ private Q_SLOTS:
     void treeIdsAreSelectionIds();
     void createMoveDestroyChangeTheTree();
     void reconnectingActivatesAgain();
+    void commandsOneAfterAnother();
     void jsonOutput();
     void errors_data();
     void errors();
@@ -292,6 +293,37 @@ void tst_ObserverCtl::reconnectingActivatesAgain()
         QVERIFY2(r.exitCode == 0, qPrintable(r.err));
         QCOMPARE(received(r.out).value(0), QStringLiteral("ToolChanged 1 (SingleSelect)"));
         QCOMPARE(received(r.out).value(1), QStringLiteral("ToolChanged 6 (Zoom)"));
+    }
+}
+
+// The debug server takes one client at a time: each command has to leave the program free for the
+// next before it exits, or a script's next command finds it taken.
+void tst_ObserverCtl::commandsOneAfterAnother()
+{
+    // The program's own ends of connections on its port that it has not closed yet.
+    const auto held = [this] {
+        const QByteArray port =
+            ':' + QByteArray::number(m_port, 16).toUpper().rightJustified(4, '0');
+        int count = 0;
+        for (const char *table : {"/proc/net/tcp", "/proc/net/tcp6"}) {
+            QFile f {QString::fromLatin1(table)};
+            if (!f.open(QIODevice::ReadOnly))
+                continue;
+            const QList<QByteArray> lines = f.readAll().split('\n');
+            for (const QByteArray &line : lines) {
+                const QList<QByteArray> cols = line.simplified().split(' ');
+                // ESTABLISHED or CLOSE_WAIT
+                if (cols.size() > 3 && cols.at(1).endsWith(port)
+                    && (cols.at(3) == "01" || cols.at(3) == "08"))
+                    ++count;
+            }
+        }
+        return count;
+    };
+    for (int i = 0; i < 10; ++i) {
+        const Run r = ctl({QStringLiteral("tree")});
+        QVERIFY2(r.exitCode == 0, qPrintable(QStringLiteral("run %1: %2").arg(i).arg(r.err)));
+        QCOMPARE(held(), 0);
     }
 }
 

@@ -15,15 +15,18 @@
 #include <QtCore/qjsondocument.h>
 #include <QtCore/qjsonobject.h>
 #include <QtCore/qmetaobject.h>
+#include <QtCore/qpointer.h>
 #include <QtCore/qsocketnotifier.h>
 #include <QtCore/qstandardpaths.h>
 #include <QtCore/qtimer.h>
 #include <QtNetwork/qabstractsocket.h>
+#include <QtNetwork/qtcpsocket.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 
+#include <sys/socket.h>
 #include <unistd.h>
 
 namespace {
@@ -147,9 +150,39 @@ ControlSession::ControlSession(const Options &options, QObject *parent)
 
 ControlSession::~ControlSession()
 {
+    closeConnection();
     // The clients are deleted before the connection they belong to.
     delete m_observer;
     delete m_engine;
+}
+
+// Qt's debug server takes one client at a time and lets it go only once it has read the end of
+// its connection; a client that simply exits leaves the program turning the next one away for a
+// moment ("another client is already connected"), which breaks commands run one after another.
+// So the session says it has finished (it closes its sending side) and waits, within the
+// timeout, until the program has closed its end too.
+void ControlSession::closeConnection()
+{
+    const QPointer<QTcpSocket> socket = m_connection->findChild<QTcpSocket *>();
+    if (m_disconnected || !socket || socket->state() != QAbstractSocket::ConnectedState)
+        return;
+    // What comes meanwhile is no longer the user's, and the program's close is no error.
+    disconnect(m_observer, nullptr, this, nullptr);
+    disconnect(m_engine, nullptr, this, nullptr);
+    disconnect(m_connection.data(), &QQmlDebugConnection::socketError, this, nullptr);
+    const double seconds = m_options.timeoutSeconds;
+    if (!spinUntil([&] { return m_disconnected || !socket || socket->bytesToWrite() == 0; },
+                   seconds)
+        || m_disconnected || !socket)
+        return;
+    if (::shutdown(int(socket->socketDescriptor()), SHUT_WR) != 0)
+        return;
+    spinUntil(
+        [&] {
+            return m_disconnected || !socket
+                || socket->state() == QAbstractSocket::UnconnectedState;
+        },
+        seconds);
 }
 
 void ControlSession::writeLine(const QString &line)

@@ -75,6 +75,7 @@ private:
     void printMessage(const ObserverMessage &message, bool outgoing);
     void sync();
     bool spinUntil(const std::function<bool()> &done, double seconds);
+    void closeConnection();
     void fail(const ClientCommand &command, const QString &why);
     void failConnection(const QString &why);
     QString socketErrorText(int error) const;
