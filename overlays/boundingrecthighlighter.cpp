@@ -43,13 +43,13 @@ const Watch &watch()
 
 BoundingRectHighlighter::BoundingRectHighlighter(QGraphicsView *view)
     : LiveLayerItem(view->scene()),
-      view(view),
-      animationTimer(new QTimer(this)),
-      deferred(new DeferredRefresh([this] { updateMovedBoxes(); }, this))
+      m_view(view),
+      m_animationTimer(new QTimer(this)),
+      m_deferred(new DeferredRefresh([this] { updateMovedBoxes(); }, this))
 {
-    animationTimer->setInterval(fadeInterval);
-    animationTimer->setSingleShot(false);
-    connect(animationTimer, &QTimer::timeout, this, &BoundingRectHighlighter::animTimeout);
+    m_animationTimer->setInterval(fadeInterval);
+    m_animationTimer->setSingleShot(false);
+    connect(m_animationTimer, &QTimer::timeout, this, &BoundingRectHighlighter::animTimeout);
 }
 
 // Boxes and the timer are child objects, the polygons child items: all go with this item.
@@ -60,12 +60,12 @@ void BoundingRectHighlighter::highlightItems(const QList<QGraphicsObject *> &ite
     if (items.isEmpty())
         return;
     // The boxes are measured afresh below; what moved before needs nothing more.
-    moved.clear();
-    allMoved = false;
+    m_moved.clear();
+    m_allMoved = false;
 
     bool animate = false;
     QHash<QGraphicsObject *, BoundingBox *> active;
-    for (BoundingBox *box : qAsConst(activeBoxes)) {
+    for (BoundingBox *box : qAsConst(m_activeBoxes)) {
         if (QGraphicsObject *tracked = box->trackedItem.data())
             active.insert(tracked, box);
     }
@@ -86,46 +86,46 @@ void BoundingRectHighlighter::highlightItems(const QList<QGraphicsObject *> &ite
     // The same set of boxes always gives the same list, whatever the order of the items.
     std::sort(newBoxes.begin(), newBoxes.end(), std::less<BoundingBox *>());
 
-    if (newBoxes != activeBoxes) {
-        const QList<BoundingBox *> oldBoxes = activeBoxes;
+    if (newBoxes != m_activeBoxes) {
+        const QList<BoundingBox *> oldBoxes = m_activeBoxes;
         const QSet<BoundingBox *> kept(newBoxes.cbegin(), newBoxes.cend());
         for (BoundingBox *box : oldBoxes) {
             if (!kept.contains(box))
                 retireBox(box);
         }
-        activeBoxes = newBoxes;
+        m_activeBoxes = newBoxes;
     }
 
-    givenOrder.clear();
+    m_givenOrder.clear();
     for (QGraphicsObject *item : items)
-        givenOrder.append(item);
+        m_givenOrder.append(item);
 
     updateBoxes(animate);
 }
 
 void BoundingRectHighlighter::clearBoxes()
 {
-    if (activeBoxes.isEmpty())
+    if (m_activeBoxes.isEmpty())
         return;
-    animationTimer->stop();
-    const QList<BoundingBox *> boxes = activeBoxes;
-    activeBoxes.clear();
+    m_animationTimer->stop();
+    const QList<BoundingBox *> boxes = m_activeBoxes;
+    m_activeBoxes.clear();
     for (BoundingBox *box : boxes)
         retireBox(box);
 }
 
 QList<BoundingBox *> BoundingRectHighlighter::boxes() const
 {
-    deferred->flush();
-    return activeBoxes;
+    m_deferred->flush();
+    return m_activeBoxes;
 }
 
 QList<QGraphicsObject *> BoundingRectHighlighter::highlightedItems() const
 {
-    deferred->flush();
+    m_deferred->flush();
     QList<QGraphicsObject *> items;
-    for (const QPointer<QGraphicsObject> &item : givenOrder) {
-        if (item && findBox(item, activeBoxes) && !items.contains(item.data()))
+    for (const QPointer<QGraphicsObject> &item : m_givenOrder) {
+        if (item && findBox(item, m_activeBoxes) && !items.contains(item.data()))
             items.append(item.data());
     }
     return items;
@@ -144,16 +144,16 @@ BoundingBox *BoundingRectHighlighter::findBox(QGraphicsObject *item,
 BoundingBox *BoundingRectHighlighter::acquireBox(QGraphicsObject *item)
 {
     BoundingBox *box = nullptr;
-    if (!spareBoxes.isEmpty() && !spareBoxes.last()->trackedItem) {
+    if (!m_spareBoxes.isEmpty() && !m_spareBoxes.last()->trackedItem) {
         // Shown once placed: its last lines are never drawn.
-        box = spareBoxes.takeLast();
+        box = m_spareBoxes.takeLast();
         box->track(item);
     } else {
         box = new BoundingBox(item, this, this);
     }
 
     const Watch &w = watch();
-    geometry.follow(item);
+    m_geometry.follow(item);
     // Released boxes keep this connection; one is enough however often the item comes back.
     QMetaObject::connect(item, w.destroyed, this, w.itemDestroyed, Qt::UniqueConnection);
     return box;
@@ -161,15 +161,15 @@ BoundingBox *BoundingRectHighlighter::acquireBox(QGraphicsObject *item)
 
 void BoundingRectHighlighter::releaseBox(BoundingBox *box)
 {
-    activeBoxes.removeOne(box);
+    m_activeBoxes.removeOne(box);
     retireBox(box);
 }
 
 void BoundingRectHighlighter::retireBox(BoundingBox *box)
 {
-    geometry.unfollow(box->trackedAddress);
+    m_geometry.unfollow(box->trackedAddress);
     box->untrack();
-    if (spareBoxes.size() >= maxSpareBoxes) {
+    if (m_spareBoxes.size() >= maxSpareBoxes) {
         delete box->innerPolygon;
         delete box->outerPolygon;
         delete box;
@@ -177,12 +177,12 @@ void BoundingRectHighlighter::retireBox(BoundingBox *box)
     }
     box->innerPolygon->hide();
     box->outerPolygon->hide();
-    spareBoxes.append(box);
+    m_spareBoxes.append(box);
 }
 
 void BoundingRectHighlighter::updateBoxes(bool animate)
 {
-    const QList<BoundingBox *> boxes = activeBoxes;
+    const QList<BoundingBox *> boxes = m_activeBoxes;
     for (BoundingBox *box : boxes) {
         if (!placeBox(box))
             return;
@@ -191,18 +191,18 @@ void BoundingRectHighlighter::updateBoxes(bool animate)
     }
 
     if (animate) {
-        animationFrame = 0;
-        animationTimer->start();
+        m_animationFrame = 0;
+        m_animationTimer->start();
     }
 }
 
 void BoundingRectHighlighter::updateMovedBoxes()
 {
-    const bool all = allMoved;
-    const QSet<QObject *> items = moved;
-    allMoved = false;
-    moved.clear();
-    const QList<BoundingBox *> boxes = activeBoxes;
+    const bool all = m_allMoved;
+    const QSet<QObject *> items = m_moved;
+    m_allMoved = false;
+    m_moved.clear();
+    const QList<BoundingBox *> boxes = m_activeBoxes;
     for (BoundingBox *box : boxes) {
         // Every box is looked at: one whose item went unnoticed goes now, with the others.
         if ((all || !box->trackedItem || items.contains(box->trackedAddress)) && !placeBox(box))
@@ -227,7 +227,7 @@ bool BoundingRectHighlighter::placeBox(BoundingBox *box)
     QPolygonF inner;
     QPolygonF around;
     if (shown) {
-        const QRectF frame = ViewBounds::clamp(view, mapFromScene(visible).boundingRect());
+        const QRectF frame = ViewBounds::clamp(m_view, mapFromScene(visible).boundingRect());
         const QRectF outer = frame.adjusted(-1, -1, 1, 1);
         inner << frame.topLeft() << frame.topRight() << frame.bottomRight() << frame.bottomLeft();
         around << outer.topLeft() << outer.topRight() << outer.bottomRight() << outer.bottomLeft();
@@ -245,32 +245,32 @@ bool BoundingRectHighlighter::placeBox(BoundingBox *box)
 
 void BoundingRectHighlighter::animTimeout()
 {
-    ++animationFrame;
-    if (animationFrame == fadeSteps)
-        animationTimer->stop();
-    for (BoundingBox *box : qAsConst(activeBoxes))
-        box->outerPolygon->setOpacity(qreal(animationFrame) / fadeSteps);
+    ++m_animationFrame;
+    if (m_animationFrame == fadeSteps)
+        m_animationTimer->stop();
+    for (BoundingBox *box : qAsConst(m_activeBoxes))
+        box->outerPolygon->setOpacity(qreal(m_animationFrame) / fadeSteps);
 }
 
 // Moving items keep their fade where it is: restarting it on every step of an animation would
 // never let the outer line appear.
 void BoundingRectHighlighter::refresh()
 {
-    QObject *source = geometry.source();
-    if (!geometry.isFollowed(source) || activeBoxes.isEmpty())
+    QObject *source = m_geometry.source();
+    if (!m_geometry.isFollowed(source) || m_activeBoxes.isEmpty())
         return;
-    if (QGraphicsObject *item = geometry.soleFollowed(source))
-        moved.insert(item);
+    if (QGraphicsObject *item = m_geometry.soleFollowed(source))
+        m_moved.insert(item);
     else
-        allMoved = true;
-    deferred->request();
+        m_allMoved = true;
+    m_deferred->request();
 }
 
 void BoundingRectHighlighter::itemDestroyed(QObject *object)
 {
     const auto found =
-        std::find_if(activeBoxes.cbegin(), activeBoxes.cend(),
+        std::find_if(m_activeBoxes.cbegin(), m_activeBoxes.cend(),
                      [object](BoundingBox *box) { return box->trackedAddress == object; });
-    if (found != activeBoxes.cend())
+    if (found != m_activeBoxes.cend())
         releaseBox(*found);
 }

@@ -37,7 +37,7 @@ public:
     // The boxes shown now, ordered by address, brought to where their items are.
     QList<BoundingBox *> boxes() const;
     // The fade step, 0 to 10.
-    int fadeStep() const { return animationFrame; }
+    int fadeStep() const { return m_animationFrame; }
 
 private Q_SLOTS:
     void refresh();
@@ -56,18 +56,18 @@ private:
     // Puts the box's lines around its item; false (and no box left) when the item is gone.
     bool placeBox(BoundingBox *box);
 
-    QGraphicsView *view;
-    QList<BoundingBox *> activeBoxes;
-    QList<BoundingBox *> spareBoxes; // a stack: the last released is reused first
-    QTimer *animationTimer;
-    int animationFrame = 0;
+    QGraphicsView *m_view;
+    QList<BoundingBox *> m_activeBoxes;
+    QList<BoundingBox *> m_spareBoxes; // a stack: the last released is reused first
+    QTimer *m_animationTimer;
+    int m_animationFrame = 0;
     // The order of the last highlightItems(), for highlightedItems().
-    QList<QPointer<QGraphicsObject>> givenOrder;
-    GeometryWatch geometry {this, "refresh()"};
-    DeferredRefresh *deferred;
+    QList<QPointer<QGraphicsObject>> m_givenOrder;
+    GeometryWatch m_geometry {this, "refresh()"};
+    DeferredRefresh *m_deferred;
     // The items that moved since the boxes were last put in place, or all of them.
-    QSet<QObject *> moved;
-    bool allMoved = false;
+    QSet<QObject *> m_moved;
+    bool m_allMoved = false;
 };
 
 #endif // BOUNDINGRECTHIGHLIGHTER_H

@@ -26,7 +26,7 @@ bool isOnlyMoved(const QGraphicsItem *item)
 } // namespace
 
 SelectionFrameSet::SelectionFrameSet(QGraphicsView *view, LiveLayerItem *layer)
-    : layer(layer), view(view), deferred(new DeferredRefresh([this] { refresh(); }))
+    : m_layer(layer), m_view(view), m_deferred(new DeferredRefresh([this] { refresh(); }))
 {
 }
 
@@ -38,7 +38,7 @@ SelectionFrameSet::~SelectionFrameSet()
 void SelectionFrameSet::setItems(const QList<QPointer<QGraphicsObject>> &objects)
 {
     // Without the layer there is nowhere to draw; the observer never gets here without one.
-    if (!layer) {
+    if (!m_layer) {
         clear();
         return;
     }
@@ -52,11 +52,11 @@ void SelectionFrameSet::setItems(const QList<QPointer<QGraphicsObject>> &objects
         QGraphicsItem *item = object.data();
         if (kept.contains(item))
             continue;
-        const auto old = frames.find(item);
+        const auto old = m_frames.find(item);
         // A frame left by a destroyed object at the same address shows nothing of this one.
-        if (old != frames.end() && old.value().object == object) {
+        if (old != m_frames.end() && old.value().object == object) {
             kept.insert(item, old.value());
-            frames.erase(old);
+            m_frames.erase(old);
             continue;
         }
         QGraphicsPolygonItem *frame = takeFrame();
@@ -67,64 +67,64 @@ void SelectionFrameSet::setItems(const QList<QPointer<QGraphicsObject>> &objects
     }
 
     QSet<QGraphicsPolygonItem *> gone;
-    gone.reserve(frames.size());
-    for (const Frame &frame : qAsConst(frames))
+    gone.reserve(m_frames.size());
+    for (const Frame &frame : qAsConst(m_frames))
         gone.insert(frame.polygon);
-    frames.swap(kept);
+    m_frames.swap(kept);
     removeFrames(gone);
 }
 
 void SelectionFrameSet::clear()
 {
-    if (layer) {
+    if (m_layer) {
         // A frame leaves the scene and its layer as it is destroyed.
-        for (auto it = ownFrames.crbegin(); it != ownFrames.crend(); ++it)
+        for (auto it = m_ownFrames.crbegin(); it != m_ownFrames.crend(); ++it)
             delete *it;
     }
     // Without the layer the frames went with it.
-    frames.clear();
-    ownFrames.clear();
-    spareFrames.clear();
-    dirty.clear();
-    allDirty = false;
+    m_frames.clear();
+    m_ownFrames.clear();
+    m_spareFrames.clear();
+    m_dirty.clear();
+    m_allDirty = false;
 }
 
 void SelectionFrameSet::invalidate(QGraphicsItem *item)
 {
-    if (frames.isEmpty())
+    if (m_frames.isEmpty())
         return;
     if (!item)
-        allDirty = true;
-    else if (!allDirty && frames.contains(item))
-        dirty.insert(item);
-    else if (!allDirty)
+        m_allDirty = true;
+    else if (!m_allDirty && m_frames.contains(item))
+        m_dirty.insert(item);
+    else if (!m_allDirty)
         return;
-    deferred->request();
+    m_deferred->request();
 }
 
 QGraphicsPolygonItem *SelectionFrameSet::frameFor(QGraphicsItem *item) const
 {
-    deferred->flush();
-    return frames.value(item).polygon;
+    m_deferred->flush();
+    return m_frames.value(item).polygon;
 }
 
 int SelectionFrameSet::count() const
 {
-    deferred->flush();
-    return frames.size();
+    m_deferred->flush();
+    return m_frames.size();
 }
 
 QGraphicsPolygonItem *SelectionFrameSet::takeFrame()
 {
-    if (!spareFrames.isEmpty())
-        return spareFrames.takeLast();
+    if (!m_spareFrames.isEmpty())
+        return m_spareFrames.takeLast();
     // One device pixel whatever the zoom (Qt 5's default pen is one scene unit wide).
     static const QPen framePen(QBrush(QColor(108, 141, 221, 255)), 0);
-    auto frame = new QGraphicsPolygonItem(layer);
+    auto frame = new QGraphicsPolygonItem(m_layer);
     frame->setData(OverlayItemDataKey, true);
     frame->setFlag(QGraphicsItem::ItemIsSelectable, false);
     frame->setPen(framePen);
-    ownFrames.append(frame);
+    m_ownFrames.append(frame);
     return frame;
 }
 
@@ -140,7 +140,7 @@ void SelectionFrameSet::place(QGraphicsItem *item, QGraphicsPolygonItem *frame) 
     bool shown = true;
     const QRectF visible = any ? AncestorClip::visiblePart(item, bounds, &shown) : bounds;
     const QPolygonF polygon =
-        shown ? layer->mapFromScene(ViewBounds::clamp(view, visible)) : QPolygonF();
+        shown ? m_layer->mapFromScene(ViewBounds::clamp(m_view, visible)) : QPolygonF();
     // An unchanged frame asks for no repaint.
     if (frame->polygon() != polygon)
         frame->setPolygon(polygon);
@@ -148,32 +148,32 @@ void SelectionFrameSet::place(QGraphicsItem *item, QGraphicsPolygonItem *frame) 
 
 void SelectionFrameSet::refresh()
 {
-    if (!layer) {
+    if (!m_layer) {
         clear();
         return;
     }
-    const bool all = allDirty;
-    const QSet<QGraphicsItem *> items = all ? QSet<QGraphicsItem *>() : dirty;
-    allDirty = false;
-    dirty.clear();
+    const bool all = m_allDirty;
+    const QSet<QGraphicsItem *> items = all ? QSet<QGraphicsItem *>() : m_dirty;
+    m_allDirty = false;
+    m_dirty.clear();
 
     QSet<QGraphicsPolygonItem *> gone;
     auto placeOrDrop = [this, &gone](QHash<QGraphicsItem *, Frame>::iterator it) {
         if (!it.value().object) {
             // Destroyed before the selection heard of it: its frame goes with it.
             gone.insert(it.value().polygon);
-            return frames.erase(it);
+            return m_frames.erase(it);
         }
         place(it.key(), it.value().polygon);
         return ++it;
     };
     if (all) {
-        for (auto it = frames.begin(); it != frames.end();)
+        for (auto it = m_frames.begin(); it != m_frames.end();)
             it = placeOrDrop(it);
     } else {
         for (QGraphicsItem *item : items) {
-            const auto it = frames.find(item);
-            if (it != frames.end())
+            const auto it = m_frames.find(item);
+            if (it != m_frames.end())
                 placeOrDrop(it);
         }
     }
@@ -184,28 +184,28 @@ void SelectionFrameSet::removeFrames(const QSet<QGraphicsPolygonItem *> &gone)
 {
     if (gone.isEmpty())
         return;
-    if (!layer) {
+    if (!m_layer) {
         // The frames went with the layer.
-        spareFrames.clear();
-        ownFrames.clear();
+        m_spareFrames.clear();
+        m_ownFrames.clear();
         return;
     }
     for (QGraphicsPolygonItem *frame : gone) {
         frame->hide();
-        spareFrames.append(frame);
+        m_spareFrames.append(frame);
     }
-    if (spareFrames.size() <= maxSpareFrames)
+    if (m_spareFrames.size() <= maxSpareFrames)
         return;
     // Beyond the bound, the frames taken back last go; the layer loses them last first.
     QSet<QGraphicsPolygonItem *> excess;
-    while (spareFrames.size() > maxSpareFrames)
-        excess.insert(spareFrames.takeLast());
+    while (m_spareFrames.size() > maxSpareFrames)
+        excess.insert(m_spareFrames.takeLast());
     QList<QGraphicsPolygonItem *> remaining;
-    remaining.reserve(ownFrames.size() - excess.size());
+    remaining.reserve(m_ownFrames.size() - excess.size());
     QList<QGraphicsPolygonItem *> removed;
-    for (QGraphicsPolygonItem *frame : qAsConst(ownFrames))
+    for (QGraphicsPolygonItem *frame : qAsConst(m_ownFrames))
         (excess.contains(frame) ? removed : remaining).append(frame);
-    ownFrames.swap(remaining);
+    m_ownFrames.swap(remaining);
     for (auto it = removed.crbegin(); it != removed.crend(); ++it)
         delete *it;
 }

@@ -59,17 +59,17 @@ private:
     void gatherBounds(QGraphicsItem *item, const QTransform &toScene, QRectF *bounds,
                       bool *any) const;
 
-    QHash<QGraphicsItem *, Frame> frames;
+    QHash<QGraphicsItem *, Frame> m_frames;
     // Every frame, shown or spare, in the order made: they are deleted last first, which takes
     // each off the end of the layer's children instead of searching the list for it.
-    QList<QGraphicsPolygonItem *> ownFrames;
+    QList<QGraphicsPolygonItem *> m_ownFrames;
     // Hidden frames for reuse; the last taken back is given out first.
-    QList<QGraphicsPolygonItem *> spareFrames;
-    QSet<QGraphicsItem *> dirty;
-    bool allDirty = false;
-    QPointer<LiveLayerItem> layer;
-    QGraphicsView *view;
-    std::unique_ptr<DeferredRefresh> deferred;
+    QList<QGraphicsPolygonItem *> m_spareFrames;
+    QSet<QGraphicsItem *> m_dirty;
+    bool m_allDirty = false;
+    QPointer<LiveLayerItem> m_layer;
+    QGraphicsView *m_view;
+    std::unique_ptr<DeferredRefresh> m_deferred;
 };
 
 #endif // SELECTIONFRAMESET_H

@@ -39,10 +39,10 @@ std::function<qint64()> steadyClock()
 
 LiveSelectionTool::LiveSelectionTool(EditToolHost *host, QObject *parent)
     : AbstractLiveEditTool(host, parent),
-      marqueeSelector(host->overlayLayer(), host),
-      clickSelector(host),
-      selectionFrames(host->observedView(), host->overlayLayer()),
-      clock(steadyClock())
+      m_marqueeSelector(host->overlayLayer(), host),
+      m_clickSelector(host),
+      m_selectionFrames(host->observedView(), host->overlayLayer()),
+      m_clock(steadyClock())
 {
 }
 
@@ -50,12 +50,12 @@ LiveSelectionTool::~LiveSelectionTool() = default;
 
 void LiveSelectionTool::setMarqueeMode(bool marqueeMode)
 {
-    this->marqueeMode = marqueeMode;
+    this->m_marqueeMode = marqueeMode;
 }
 
 void LiveSelectionTool::setClock(std::function<qint64()> clock)
 {
-    this->clock = clock ? std::move(clock) : steadyClock();
+    this->m_clock = clock ? std::move(clock) : steadyClock();
 }
 
 QPointF LiveSelectionTool::scenePos(const QPoint &viewPos) const
@@ -65,7 +65,8 @@ QPointF LiveSelectionTool::scenePos(const QPoint &viewPos) const
 
 bool LiveSelectionTool::dragged(const QPoint &pos) const
 {
-    return (pos - pressPos).manhattanLength() > dragDistance && clock() - pressTime > dragDelay;
+    return (pos - m_pressPos).manhattanLength() > dragDistance
+        && m_clock() - m_pressTime > dragDelay;
 }
 
 void LiveSelectionTool::mousePressEvent(QMouseEvent *event)
@@ -73,13 +74,13 @@ void LiveSelectionTool::mousePressEvent(QMouseEvent *event)
     const SelectMode mode = modeFor(event->modifiers(), Replace);
 
     if (event->buttons() & Qt::LeftButton) {
-        pressTime = clock();
-        pressPos = event->pos();
-        if (marqueeMode) {
-            marqueeSelector.begin(scenePos(event->pos()));
+        m_pressTime = m_clock();
+        m_pressPos = event->pos();
+        if (m_marqueeMode) {
+            m_marqueeSelector.begin(scenePos(event->pos()));
         } else {
-            clickSelector.begin(scenePos(event->pos()));
-            clickSelector.select(mode);
+            m_clickSelector.begin(scenePos(event->pos()));
+            m_clickSelector.select(mode);
         }
     } else if (event->buttons() & Qt::RightButton) {
         // Only the menu needs the items under the pointer; picking has no side effects.
@@ -89,33 +90,33 @@ void LiveSelectionTool::mousePressEvent(QMouseEvent *event)
 
 void LiveSelectionTool::mouseMoveEvent(QMouseEvent *event)
 {
-    if (clickSelector.isActive()) {
+    if (m_clickSelector.isActive()) {
         // A click selects at the press; moving on only ends the gesture, items are not dragged.
         if (dragged(event->pos()))
-            clickSelector.end();
-    } else if (marqueeSelector.isActive()) {
+            m_clickSelector.end();
+    } else if (m_marqueeSelector.isActive()) {
         if (!dragged(event->pos()))
             return;
-        marqueeSelector.update(scenePos(event->pos()));
-        marqueeSelector.select(modeFor(event->modifiers(), Replace));
+        m_marqueeSelector.update(scenePos(event->pos()));
+        m_marqueeSelector.select(modeFor(event->modifiers(), Replace));
     }
 }
 
 void LiveSelectionTool::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (clickSelector.isActive()) {
-        clickSelector.end();
-    } else if (marqueeSelector.isActive()) {
-        if ((event->pos() - pressPos).manhattanLength() >= dragDistance) {
-            marqueeSelector.update(scenePos(event->pos()));
-            marqueeSelector.select(modeFor(event->modifiers(), Replace));
-            marqueeSelector.end();
+    if (m_clickSelector.isActive()) {
+        m_clickSelector.end();
+    } else if (m_marqueeSelector.isActive()) {
+        if ((event->pos() - m_pressPos).manhattanLength() >= dragDistance) {
+            m_marqueeSelector.update(scenePos(event->pos()));
+            m_marqueeSelector.select(modeFor(event->modifiers(), Replace));
+            m_marqueeSelector.end();
         } else {
             // Too short for a marquee: a click, which toggles the item under the pointer.
-            clickSelector.begin(scenePos(event->pos()));
-            clickSelector.select(modeFor(event->modifiers(), Toggle));
-            clickSelector.end();
-            marqueeSelector.end();
+            m_clickSelector.begin(scenePos(event->pos()));
+            m_clickSelector.select(modeFor(event->modifiers(), Toggle));
+            m_clickSelector.end();
+            m_marqueeSelector.end();
         }
     }
 }
@@ -137,7 +138,7 @@ void LiveSelectionTool::wheelEvent(QWheelEvent *event)
 {
     // Qt 5 reports both axes at once; the dominant one is the wheel's orientation.
     const QPoint angle = event->angleDelta();
-    if (qAbs(angle.x()) > qAbs(angle.y()) || marqueeMode)
+    if (qAbs(angle.x()) > qAbs(angle.y()) || m_marqueeMode)
         return;
 
     const QList<QGraphicsItem *> items = host()->editableItemsAt(event->position().toPoint());
@@ -159,9 +160,9 @@ void LiveSelectionTool::wheelEvent(QWheelEvent *event)
         }
     }
 
-    clickSelector.begin(QPointF());
-    clickSelector.select(Replace, QList<QGraphicsItem *>() << items.at(index));
-    clickSelector.end();
+    m_clickSelector.begin(QPointF());
+    m_clickSelector.select(Replace, QList<QGraphicsItem *>() << items.at(index));
+    m_clickSelector.end();
 }
 
 void LiveSelectionTool::keyPressEvent(QKeyEvent *) { }
@@ -173,13 +174,13 @@ void LiveSelectionTool::itemsAboutToBeRemoved(const QList<QGraphicsItem *> &) { 
 void LiveSelectionTool::clear()
 {
     view()->setCursor(Qt::ArrowCursor);
-    marqueeSelector.clear();
-    clickSelector.clear();
-    selectionFrames.clear();
+    m_marqueeSelector.clear();
+    m_clickSelector.clear();
+    m_selectionFrames.clear();
     // While another tool is current no frame may come back when a selected item moves; the
     // selection is followed again when this tool is current again (refreshSelection).
-    geometry.followOnly({});
-    watchedObjects.clear();
+    m_geometry.followOnly({});
+    m_watchedObjects.clear();
 }
 
 void LiveSelectionTool::selectedItemsChanged(const QList<QGraphicsItem *> &items)
@@ -187,20 +188,20 @@ void LiveSelectionTool::selectedItemsChanged(const QList<QGraphicsItem *> &items
     const QList<QGraphicsObject *> objects = graphicsObjectsOf(items);
     // The watch follows the items' ancestors and transforms too (a Flickable scrolling its
     // content moves them on the screen), sharing one connection per ancestor.
-    geometry.followOnly(objects);
-    watchedObjects.clear();
+    m_geometry.followOnly(objects);
+    m_watchedObjects.clear();
     for (QGraphicsObject *object : objects)
-        watchedObjects.append(object);
-    selectionFrames.setItems(watchedObjects);
+        m_watchedObjects.append(object);
+    m_selectionFrames.setItems(m_watchedObjects);
 }
 
 void LiveSelectionTool::repaintBoundingRects()
 {
-    QObject *source = geometry.source();
+    QObject *source = m_geometry.source();
     // A selected item that moves alone moves its own frame; an ancestor or a transform may
     // move any of them. Either way the frames are put in place once, on the next pass.
-    if (geometry.isFollowed(source))
-        selectionFrames.invalidate(geometry.soleFollowed(source));
+    if (m_geometry.isFollowed(source))
+        m_selectionFrames.invalidate(m_geometry.soleFollowed(source));
 }
 
 void LiveSelectionTool::showItemsMenu(const QList<QGraphicsItem *> &items, const QPoint &globalPos)
@@ -211,10 +212,10 @@ void LiveSelectionTool::showItemsMenu(const QList<QGraphicsItem *> &items, const
     QMenu menu;
     connect(&menu, &QMenu::hovered, this, &LiveSelectionTool::contextMenuElementHovered);
 
-    contextMenuItems.clear();
+    m_contextMenuItems.clear();
     for (QGraphicsItem *item : items) {
         QGraphicsObject *object = item ? item->toGraphicsObject() : nullptr;
-        contextMenuItems.append(MenuEntry {item, object, object != nullptr});
+        m_contextMenuItems.append(MenuEntry {item, object, object != nullptr});
     }
 
     menu.addAction(tr("Items"));
@@ -245,7 +246,7 @@ void LiveSelectionTool::showItemsMenu(const QList<QGraphicsItem *> &items, const
     QPointer<LiveSelectionTool> self(this);
     menu.exec(globalPos);
     if (self)
-        contextMenuItems.clear();
+        m_contextMenuItems.clear();
 }
 
 // A shortcut of a popup's action is active only while something that is itself shown in the
@@ -272,9 +273,9 @@ bool LiveSelectionTool::eventFilter(QObject *watched, QEvent *event)
 
 QGraphicsItem *LiveSelectionTool::menuItem(int index) const
 {
-    if (index < 0 || index >= contextMenuItems.size())
+    if (index < 0 || index >= m_contextMenuItems.size())
         return nullptr;
-    return contextMenuItems.at(index).live();
+    return m_contextMenuItems.at(index).live();
 }
 
 void LiveSelectionTool::contextMenuElementHovered(QAction *action)
@@ -291,8 +292,8 @@ void LiveSelectionTool::contextMenuElementSelected()
     QGraphicsItem *item = action ? menuItem(action->data().toInt()) : nullptr;
     if (!item)
         return;
-    clickSelector.begin(QPointF());
-    clickSelector.select(Toggle, QList<QGraphicsItem *>() << item);
-    clickSelector.end();
+    m_clickSelector.begin(QPointF());
+    m_clickSelector.select(Toggle, QList<QGraphicsItem *>() << item);
+    m_clickSelector.end();
     enterItemContext(item);
 }

@@ -31,7 +31,7 @@ public:
 
     // Left presses start a marquee instead of a click selection; set between gestures.
     void setMarqueeMode(bool marqueeMode);
-    bool isMarqueeMode() const { return marqueeMode; }
+    bool isMarqueeMode() const { return m_marqueeMode; }
 
     // The clock that tells a drag from a shaky click: monotonic milliseconds. Tests hand in
     // one they step themselves.
@@ -52,9 +52,9 @@ public:
     // The menu of the items stacked under the pointer; runs modally.
     void showItemsMenu(const QList<QGraphicsItem *> &items, const QPoint &globalPos);
 
-    const MarqueeSelector &marquee() const { return marqueeSelector; }
-    const ClickSelector &click() const { return clickSelector; }
-    const SelectionFrameSet &frames() const { return selectionFrames; }
+    const MarqueeSelector &marquee() const { return m_marqueeSelector; }
+    const ClickSelector &click() const { return m_clickSelector; }
+    const SelectionFrameSet &frames() const { return m_selectionFrames; }
 
 protected:
     // The items menu's keys: Qt matches no action shortcut inside a menu without a parent.
@@ -84,16 +84,16 @@ private:
     bool dragged(const QPoint &pos) const;
     QGraphicsItem *menuItem(int index) const;
 
-    bool marqueeMode = false;
-    MarqueeSelector marqueeSelector;
-    ClickSelector clickSelector;
-    SelectionFrameSet selectionFrames;
-    std::function<qint64()> clock;
-    qint64 pressTime = 0;
-    QPoint pressPos; // where the left button went down, in viewport coordinates
-    QList<QPointer<QGraphicsObject>> watchedObjects;
-    GeometryWatch geometry {this, "repaintBoundingRects()"};
-    QList<MenuEntry> contextMenuItems;
+    bool m_marqueeMode = false;
+    MarqueeSelector m_marqueeSelector;
+    ClickSelector m_clickSelector;
+    SelectionFrameSet m_selectionFrames;
+    std::function<qint64()> m_clock;
+    qint64 m_pressTime = 0;
+    QPoint m_pressPos; // where the left button went down, in viewport coordinates
+    QList<QPointer<QGraphicsObject>> m_watchedObjects;
+    GeometryWatch m_geometry {this, "repaintBoundingRects()"};
+    QList<MenuEntry> m_contextMenuItems;
 };
 
 #endif // LIVESELECTIONTOOL_H
