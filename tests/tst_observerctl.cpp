@@ -302,23 +302,7 @@ void tst_ObserverCtl::commandsOneAfterAnother()
 {
     // The program's own ends of connections on its port that it has not closed yet.
     const auto held = [this] {
-        const QByteArray port =
-            ':' + QByteArray::number(m_port, 16).toUpper().rightJustified(4, '0');
-        int count = 0;
-        for (const char *table : {"/proc/net/tcp", "/proc/net/tcp6"}) {
-            QFile f {QString::fromLatin1(table)};
-            if (!f.open(QIODevice::ReadOnly))
-                continue;
-            const QList<QByteArray> lines = f.readAll().split('\n');
-            for (const QByteArray &line : lines) {
-                const QList<QByteArray> cols = line.simplified().split(' ');
-                // ESTABLISHED or CLOSE_WAIT
-                if (cols.size() > 3 && cols.at(1).endsWith(port)
-                    && (cols.at(3) == "01" || cols.at(3) == "08"))
-                    ++count;
-            }
-        }
-        return count;
+        return tcpSocketsOnPort(m_port, {"01" /* established */, "08" /* closing */}).size();
     };
     for (int i = 0; i < 10; ++i) {
         const Run r = ctl({QStringLiteral("tree")});

@@ -10,6 +10,9 @@
 #include <QtNetwork/qtcpserver.h>
 #include <QtTest/qtest.h>
 
+#include <algorithm>
+#include <initializer_list>
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -51,10 +54,10 @@ inline quint16 freeLoopbackPort()
     return 0;
 }
 
-// The local addresses (as the kernel writes them, "0100007F:0EB8") on which some process listens
-// on the TCP port. Lets a test wait for a server without connecting to it: a debug server takes
-// one client, and a probe would be that client.
-inline QStringList listeningAddresses(int port)
+// The local addresses (as the kernel writes them, "0100007F:0EB8") of the TCP sockets on the
+// port that are in one of `states` (the kernel's codes: "0A" listening, "01" established, "08"
+// waiting for its own side to close).
+inline QStringList tcpSocketsOnPort(int port, std::initializer_list<const char *> states)
 {
     const QByteArray portHex = QByteArray::number(port, 16).toUpper().rightJustified(4, '0');
     QStringList found;
@@ -65,12 +68,21 @@ inline QStringList listeningAddresses(int port)
         const QList<QByteArray> lines = f.readAll().split('\n');
         for (const QByteArray &line : lines) {
             const QList<QByteArray> cols = line.simplified().split(' ');
-            // sl local_address rem_address st ...; state 0A is LISTEN
-            if (cols.size() > 3 && cols.at(3) == "0A" && cols.at(1).endsWith(':' + portHex))
+            // sl local_address rem_address st ...
+            if (cols.size() > 3 && cols.at(1).endsWith(':' + portHex)
+                && std::find(states.begin(), states.end(), cols.at(3)) != states.end())
                 found << QString::fromLatin1(cols.at(1));
         }
     }
     return found;
+}
+
+// The local addresses on which some process listens on the TCP port. Lets a test wait for a
+// server without connecting to it: a debug server takes one client, and a probe would be that
+// client.
+inline QStringList listeningAddresses(int port)
+{
+    return tcpSocketsOnPort(port, {"0A"});
 }
 
 // Waits until some process listens on `port`, or until `process` has ended without getting
